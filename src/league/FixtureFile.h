@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kalvurem {
+
+class FixtureFile
+{
+};
+
+} // namespace kalvurem

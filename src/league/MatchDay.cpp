@@ -1,0 +1,10 @@
+#include "League.h"
+
+namespace kalvurem {
+
+MatchDayOutcome League::SpieltagRechnung()
+{
+    return {};
+}
+
+} // namespace kalvurem

@@ -1,0 +1,10 @@
+#include "League.h"
+
+namespace kalvurem {
+
+void League::OptionsSee()
+{
+    clearPage();
+}
+
+} // namespace kalvurem

@@ -1,0 +1,14 @@
+#include "FontSetup.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace kalvurem {
+
+void installFontSubstitutes()
+{
+    const QStringList comicFaces{QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), comicFaces);
+}
+
+} // namespace kalvurem

@@ -1,0 +1,30 @@
+#include "NameBox.h"
+
+#include <QKeyEvent>
+
+namespace kalvurem {
+
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {}
+
+void NameBox::setWindowShortcuts(QList<QKeySequence> shortcuts)
+{
+    windowShortcuts_ = std::move(shortcuts);
+}
+
+bool NameBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QKeySequence& shortcut : windowShortcuts_) {
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch) {
+                // Leaving the override unaccepted lets the window's shortcut fire.
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+} // namespace kalvurem

@@ -1,0 +1,44 @@
+#include "SeasonDriver.h"
+
+#include "Dialogs.h"
+#include "League.h"
+#include "WindowControls.h"
+
+namespace kalvurem {
+
+SeasonDriver::SeasonDriver(League& league, WindowControls& controls, Dialogs& dialogs)
+    : league_(league), controls_(controls), dialogs_(dialogs)
+{
+}
+
+void SeasonDriver::commandClicked()
+{
+    SeasonState& season = league_.season();
+    if (controls_.commandCaption() == QLatin1String("Start")) {
+        controls_.setCommandCaption(QStringLiteral("Next"));
+        controls_.setSetupControlsVisible(false);
+        league_.DataOpen();
+    }
+    if (season.Spieltag < season.Spieltage) {
+        league_.SpieltagRechnung();
+    }
+    if (season.Spieltag == season.Spieltage) {
+        league_.closeFixtureFile();
+        controls_.setCommandVisible(false);
+    }
+}
+
+void SeasonDriver::resetGame()
+{
+    if (dialogs_.askYesNo(QStringLiteral("Reset game?"), QStringLiteral("Kal Vurem"))) {
+        league_.VariablesReset();
+    }
+}
+
+bool SeasonDriver::confirmExit()
+{
+    return dialogs_.askYesNo(QStringLiteral("Do you really want to leave the game?"),
+                             QStringLiteral("Achtung"));
+}
+
+} // namespace kalvurem

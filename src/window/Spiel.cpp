@@ -1,0 +1,300 @@
+#include "Spiel.h"
+
+#include "Artwork.h"
+#include "Centring.h"
+#include "League.h"
+#include "NameBox.h"
+#include "OptionButton.h"
+#include "PageWidget.h"
+#include "PictureButton.h"
+#include "SeasonDriver.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace kalvurem {
+
+namespace {
+
+const QColor lightBlue(192, 192, 255);
+
+QFont pageFont()
+{
+    return QFont(QStringLiteral("Comic Sans MS"), 12);
+}
+
+QFont buttonFont()
+{
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
+                const QColor& text)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(backgroundRole, background);
+    colours.setColor(QPalette::WindowText, text);
+    colours.setColor(QPalette::Text, text);
+    widget->setPalette(colours);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Spiel::Spiel(RandomSource& random, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint),
+      startupDirectory_(QDir::currentPath()), dialogs_(dialogs)
+{
+    setWindowTitle(QStringLiteral("Kal Vurem"));
+    setFixedSize(outerSize);
+
+    page_ = new PageWidget(artwork(QStringLiteral("background.png")), pageFont(), this);
+    page_->setObjectName(QStringLiteral("Page"));
+    page_->setCursor(QCursor(artwork(QStringLiteral("sword.png")), 0, 0));
+    setCentralWidget(page_);
+
+    league_ = std::make_unique<League>(*page_, *this, dialogs_, random);
+    driver_ = std::make_unique<SeasonDriver>(*league_, *this, dialogs_);
+
+    buildMenus();
+    buildControls();
+    centreOnScreen();
+    league_->startUp();
+    connectHandlers();
+}
+
+Spiel::~Spiel() = default;
+
+void Spiel::buildMenus()
+{
+    QMenu* Datei = menuBar()->addMenu(QStringLiteral("&File"));
+    DateiOpenLink = Datei->addAction(QStringLiteral("Open Team-File"));
+    DateiOpenLink->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    DateiEditLink = Datei->addAction(QStringLiteral("Edit Team-File"));
+    DateiEditLink->setShortcut(QKeySequence(Qt::Key_F9));
+    DateiSaveLink = Datei->addAction(QStringLiteral("Save result"));
+    DateiSaveLink->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Datei->addSeparator();
+    End = Datei->addAction(QStringLiteral("E&xit"));
+    End->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    QMenu* Optionen = menuBar()->addMenu(QStringLiteral("Options"));
+    GameReset = Optionen->addAction(QStringLiteral("Reset game"));
+
+    QMenu* Hilfe = menuBar()->addMenu(QStringLiteral("&?"));
+    Hilfedatei = Hilfe->addAction(QStringLiteral("&Helpfile"));
+    Info = Hilfe->addAction(QStringLiteral("I&nfo"));
+
+    const QList<QAction*> named{DateiOpenLink, DateiEditLink, DateiSaveLink, End,
+                                GameReset,     Hilfedatei,    Info};
+    const QStringList names{QStringLiteral("DateiOpenLink"), QStringLiteral("DateiEditLink"),
+                            QStringLiteral("DateiSaveLink"), QStringLiteral("End"),
+                            QStringLiteral("GameReset"),     QStringLiteral("Hilfedatei"),
+                            QStringLiteral("Info")};
+    for (int i = 0; i < named.size(); ++i) {
+        named[i]->setObjectName(names[i]);
+    }
+    Datei->setObjectName(QStringLiteral("Datei"));
+    Optionen->setObjectName(QStringLiteral("Optionen"));
+    Hilfe->setObjectName(QStringLiteral("Hilfe"));
+}
+
+QGroupBox* Spiel::makeFrame(const QString& caption, const QRect& place)
+{
+    auto* frame = new QGroupBox(caption, page_);
+    frame->setGeometry(place);
+    frame->setFont(pageFont());
+    frame->setFocusPolicy(Qt::NoFocus);
+    frame->setCursor(Qt::ArrowCursor);
+    setColours(frame, QPalette::Window, Qt::black, Qt::white);
+    return frame;
+}
+
+QRadioButton* Spiel::makeOption(QGroupBox* frame, const QString& caption, int top, bool selected)
+{
+    auto* option = new OptionButton(caption, frame);
+    option->setGeometry(8, top, 113, 23);
+    option->setFont(pageFont());
+    option->setChecked(selected);
+    option->setCursor(Qt::ArrowCursor);
+    setColours(option, QPalette::Window, lightBlue, option->palette().color(QPalette::ButtonText));
+    return option;
+}
+
+void Spiel::buildControls()
+{
+    Image1 = new PictureButton(artwork(QStringLiteral("logo.png")), Qt::NoFocus, page_);
+    Image1->setGeometry(648, 16, 72, 55);
+    Picture1 = new PictureButton(artwork(QStringLiteral("lightning.png")), Qt::StrongFocus, page_);
+    Picture1->setGeometry(616, 88, 32, 32);
+    Picture2 = new PictureButton(artwork(QStringLiteral("books.png")), Qt::StrongFocus, page_);
+    Picture2->setGeometry(664, 88, 32, 32);
+    Picture3 = new PictureButton(artwork(QStringLiteral("disk.png")), Qt::StrongFocus, page_);
+    Picture3->setGeometry(712, 88, 32, 32);
+
+    Frame1 = makeFrame(QStringLiteral("Win"), QRect(616, 128, 129, 73));
+    Option1 = makeOption(Frame1, QStringLiteral("2"), 24, true);
+    Option2 = makeOption(Frame1, QStringLiteral("3"), 48, false);
+    Frame2 = makeFrame(QStringLiteral("Draw"), QRect(616, 216, 129, 73));
+    Option3 = makeOption(Frame2, QStringLiteral("0"), 24, false);
+    Option4 = makeOption(Frame2, QStringLiteral("1"), 48, true);
+    Frame3 = makeFrame(QStringLiteral("Teams"), QRect(616, 304, 129, 73));
+    Option5 = makeOption(Frame3, QStringLiteral("8"), 24, false);
+    Option6 = makeOption(Frame3, QStringLiteral("12"), 48, true);
+    Frame4 = makeFrame(QStringLiteral("Name"), QRect(616, 384, 129, 65));
+
+    // The name box lies over the "Name" frame without belonging to it.
+    Text1 = new NameBox(page_);
+    Text1->setGeometry(624, 408, 113, 31);
+    Text1->setFont(pageFont());
+    setColours(Text1, QPalette::Base, lightBlue, Qt::black);
+    Text1->setWindowShortcuts({DateiOpenLink->shortcut(), DateiEditLink->shortcut(),
+                               DateiSaveLink->shortcut(), End->shortcut()});
+
+    Command1 = new QPushButton(QStringLiteral("Start"), page_);
+    Command1->setGeometry(640, 472, 89, 25);
+    Command1->setFont(buttonFont());
+    Command1->setAutoDefault(true); // Enter presses it, as Space does
+    Command1->setCursor(Qt::ArrowCursor);
+
+    const QList<std::pair<QWidget*, const char*>> named{
+        {Image1, "Image1"},     {Picture1, "Picture1"}, {Picture2, "Picture2"},
+        {Picture3, "Picture3"}, {Frame1, "Frame1"},     {Frame2, "Frame2"},
+        {Frame3, "Frame3"},     {Frame4, "Frame4"},     {Option1, "Option1"},
+        {Option2, "Option2"},   {Option3, "Option3"},   {Option4, "Option4"},
+        {Option5, "Option5"},   {Option6, "Option6"},   {Text1, "Text1"},
+        {Command1, "Command1"}};
+    for (const auto& [widget, name] : named) {
+        widget->setObjectName(QLatin1String(name));
+    }
+
+    const QList<QWidget*> tabOrder{Command1, Picture1, Picture3, Option1, Option2, Option3,
+                                   Option4,  Option5,  Option6,  Text1,   Picture2};
+    for (int i = 0; i + 1 < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    }
+}
+
+void Spiel::connectHandlers()
+{
+    const QList<std::pair<QRadioButton*, void (Spiel::*)()>> options{
+        {Option1, &Spiel::storeWin2},       {Option2, &Spiel::storeWin3},
+        {Option3, &Spiel::storeDraw0},      {Option4, &Spiel::storeDraw1},
+        {Option5, &Spiel::storeEightClubs}, {Option6, &Spiel::storeTwelveClubs}};
+    for (const auto& [option, store] : options) {
+        connect(option, &QRadioButton::toggled, this, [this, store](bool selected) {
+            if (selected) {
+                (this->*store)();
+                league_->OptionsSee();
+            }
+        });
+    }
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { league_->season().Turniername = text; });
+
+    connect(Picture1, &PictureButton::clicked, this, [this] { league_->SpieltagErgebnisse(); });
+    connect(Picture2, &PictureButton::clicked, this, [this] { league_->OptionsSee(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { driver_->commandClicked(); });
+    connect(GameReset, &QAction::triggered, this, [this] { driver_->resetGame(); });
+    connect(End, &QAction::triggered, this, &Spiel::exitGame);
+}
+
+void Spiel::storeWin2()
+{
+    league_->season().PS = 2;
+}
+void Spiel::storeWin3()
+{
+    league_->season().PS = 3;
+}
+void Spiel::storeDraw0()
+{
+    league_->season().PU = 0;
+}
+void Spiel::storeDraw1()
+{
+    league_->season().PU = 1;
+}
+
+void Spiel::storeEightClubs()
+{
+    SeasonState& s = league_->season();
+    s.DataDatei = s.DataDatei8;
+    s.Spieltage = s.Spieltage8;
+    s.Teams = 8;
+}
+
+void Spiel::storeTwelveClubs()
+{
+    SeasonState& s = league_->season();
+    s.DataDatei = s.DataDatei12;
+    s.Spieltage = s.Spieltage12;
+    s.Teams = 12;
+}
+
+void Spiel::exitGame()
+{
+    if (driver_->confirmExit()) {
+        emit exitRequested();
+    }
+}
+
+void Spiel::centreOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    move(centredOrigin(screen->geometry().size(), outerSize).toPoint());
+}
+
+void Spiel::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (firstShow_) {
+        firstShow_ = false;
+        Command1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QString Spiel::commandCaption() const
+{
+    return Command1->text();
+}
+void Spiel::setCommandCaption(const QString& caption)
+{
+    Command1->setText(caption);
+}
+void Spiel::setCommandVisible(bool visible)
+{
+    Command1->setVisible(visible);
+}
+
+void Spiel::setSetupControlsVisible(bool visible)
+{
+    for (QWidget* control : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
+                             static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Frame4),
+                             static_cast<QWidget*>(Text1)}) {
+        control->setVisible(visible);
+    }
+}
+
+void Spiel::setNameBoxText(const QString& text)
+{
+    Text1->setText(text);
+}
+
+QString Spiel::startupDirectory() const
+{
+    return startupDirectory_;
+}
+
+} // namespace kalvurem

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "WindowControls.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace kalvurem {
+
+class Dialogs;
+class League;
+class NameBox;
+class PageWidget;
+class PictureButton;
+class RandomSource;
+class SeasonDriver;
+
+// The game's main window: the page on which the season is printed, the column of set-up
+// controls and picture buttons beside it, and the menus. It turns the player's choices
+// into settings and hands the work to the league.
+class Spiel final : public QMainWindow, public WindowControls
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize outerSize{751, 510};
+
+    Spiel(RandomSource& random, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~Spiel() override;
+
+    League& league() { return *league_; }
+    PageWidget& page() { return *page_; }
+
+    // WindowControls
+    QString commandCaption() const override;
+    void setCommandCaption(const QString& caption) override;
+    void setCommandVisible(bool visible) override;
+    void setSetupControlsVisible(bool visible) override;
+    void setNameBoxText(const QString& text) override;
+    QString startupDirectory() const override;
+
+signals:
+    // The player confirmed "Exit": every window of the game is to close.
+    void exitRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void connectHandlers();
+    void centreOnScreen();
+    QGroupBox* makeFrame(const QString& caption, const QRect& place);
+    QRadioButton* makeOption(QGroupBox* frame, const QString& caption, int top, bool selected);
+    void storeWin2();
+    void storeWin3();
+    void storeDraw0();
+    void storeDraw1();
+    void storeEightClubs();
+    void storeTwelveClubs();
+    void exitGame();
+
+    // The folder that was current when the window was created; nothing changes it.
+    const QString startupDirectory_;
+    Dialogs& dialogs_;
+    PageWidget* page_ = nullptr;
+    std::unique_ptr<League> league_;
+    std::unique_ptr<SeasonDriver> driver_;
+
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QRadioButton* Option5 = nullptr;
+    QRadioButton* Option6 = nullptr;
+    NameBox* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    PictureButton* Image1 = nullptr;
+    PictureButton* Picture1 = nullptr;
+    PictureButton* Picture2 = nullptr;
+    PictureButton* Picture3 = nullptr;
+
+    QAction* DateiOpenLink = nullptr;
+    QAction* DateiEditLink = nullptr;
+    QAction* DateiSaveLink = nullptr;
+    QAction* End = nullptr;
+    QAction* GameReset = nullptr;
+    QAction* Hilfedatei = nullptr;
+    QAction* Info = nullptr;
+    bool firstShow_ = true;
+};
+
+} // namespace kalvurem

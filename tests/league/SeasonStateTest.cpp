@@ -1,0 +1,216 @@
+#include "BuiltInClubs.h"
+#include "CharGridPage.h"
+#include "FakeControls.h"
+#include "League.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+using namespace kalvurem;
+using namespace kalvurem::testing;
+
+namespace {
+
+struct LeagueFixture : ::testing::Test
+{
+    CharGridPage page;
+    FakeControls controls;
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    League league{page, controls, dialogs, random};
+    SeasonState& s = league.season();
+
+    LeagueFixture()
+    {
+        controls.onNameBoxChanged = [this](const QString& text) { s.Turniername = text; };
+    }
+};
+
+using StartUp = LeagueFixture;
+using Reset = LeagueFixture;
+
+} // namespace
+
+TEST_F(StartUp, GivesTheDefaultSeasonOfTwelveClubs)
+{
+    league.startUp();
+
+    EXPECT_EQ(s.Turniername, "KalVurem");
+    EXPECT_EQ(controls.nameBox, "KalVurem");
+    EXPECT_EQ(s.DataDatei, "DATA12.KVD");
+    EXPECT_EQ(s.DataDatei8, "DATA08.KVD");
+    EXPECT_EQ(s.DataDatei12, "DATA12.KVD");
+    EXPECT_EQ(s.TeamDatei, "TEAM12.KVT");
+    EXPECT_TRUE(s.ErgebnisDatei.isEmpty());
+    EXPECT_EQ(s.Spieltag, 0);
+    EXPECT_TRUE(s.Spieltag.isSet());
+    EXPECT_EQ(s.Spieltage, 22);
+    EXPECT_EQ(s.Spieltage8, 14);
+    EXPECT_EQ(s.Spieltage12, 22);
+    EXPECT_EQ(s.PS, 2);
+    EXPECT_EQ(s.PU, 1);
+    EXPECT_EQ(s.Teams, 12);
+    EXPECT_EQ(controls.caption, "Start");
+    EXPECT_TRUE(controls.commandVisible);
+    EXPECT_TRUE(controls.setupVisible);
+    EXPECT_EQ(page.clears(), 0) << "start-up prints nothing";
+}
+
+TEST_F(StartUp, LoadsTheBuiltInClubsWithStrengthOne)
+{
+    league.startUp();
+
+    for (int club = 1; club <= 12; ++club) {
+        SCOPED_TRACE(club);
+        EXPECT_EQ(s.TeamName[club], builtInClubNames()[static_cast<std::size_t>(club - 1)]);
+        EXPECT_EQ(s.TeamName[club].size(), 18);
+        EXPECT_EQ(s.MultiB[club], 1);
+        EXPECT_EQ(s.OB[club], 1);
+        EXPECT_EQ(s.DB[club], 1.0f);
+    }
+    EXPECT_EQ(s.TeamName[2], QStringLiteral("Weißer Schwan HV  "));
+    EXPECT_EQ(s.TeamName[10], QStringLiteral("Vorwärts Fanuilond"));
+    EXPECT_TRUE(s.TeamName[0].isEmpty());
+    EXPECT_TRUE(s.TeamName[13].isEmpty());
+}
+
+TEST_F(StartUp, ClearsTheRecordsAndLeavesTheLastMatchDayUnset)
+{
+    league.startUp();
+
+    for (int i = 1; i <= 24; ++i) {
+        EXPECT_TRUE(s.Siege[i].isSet() && s.Siege[i] == 0);
+        EXPECT_EQ(s.Unentschieden[i], 0);
+        EXPECT_EQ(s.Niederlagen[i], 0);
+        EXPECT_EQ(s.Tordifferenz[i], 0);
+        EXPECT_EQ(s.Punkte[i], 0);
+        EXPECT_TRUE(s.PlatzText[i].isEmpty());
+        EXPECT_TRUE(s.VorplatzText[i].isEmpty());
+    }
+    EXPECT_FALSE(s.SpielTore[1].isSet());
+    EXPECT_FALSE(s.Heim.isSet());
+    EXPECT_FALSE(s.Gast.isSet());
+    EXPECT_FALSE(s.Siege[0].isSet()) << "index 0 never belongs to a club";
+}
+
+TEST_F(StartUp, KeepsSettingsThatAreAlreadySet)
+{
+    s.Turniername = QStringLiteral("Cup");
+    s.PS = 3;
+    s.Teams = 8;
+    s.Spieltage = 14;
+    s.Spieltage12 = 5;
+    s.DataDatei = QStringLiteral("OWN.KVD");
+
+    league.startUp();
+
+    EXPECT_EQ(s.Turniername, "Cup");
+    EXPECT_EQ(s.PS, 3);
+    EXPECT_EQ(s.Teams, 8);
+    EXPECT_EQ(s.Spieltage, 14);
+    EXPECT_EQ(s.DataDatei, "OWN.KVD");
+    EXPECT_EQ(s.Spieltage12, 22) << "the fixed season lengths are set whatever they held";
+}
+
+TEST_F(Reset, ClearsCountersUpToTheTablesBoundsAndRestoresTheSetUpLook)
+{
+    league.startUp();
+    controls.caption = QStringLiteral("Next");
+    controls.commandVisible = false;
+    controls.setupVisible = false;
+    s.Spieltag = 5;
+    s.Teams = 8;
+    for (int i = 1; i <= 24; ++i) {
+        s.Siege[i] = 3;
+        s.Punkte[i] = 7;
+        s.Tordifferenz[i] = -2;
+    }
+    for (int i = 1; i <= 12; ++i) {
+        s.Tore[i] = 9;
+        s.Gegentore[i] = 4;
+        s.Minuspunkte[i] = 6;
+        s.Platz[i] = 15;
+    }
+
+    league.VariablesReset();
+
+    EXPECT_EQ(controls.caption, "Start");
+    EXPECT_TRUE(controls.commandVisible);
+    EXPECT_TRUE(controls.setupVisible);
+    EXPECT_EQ(s.Spieltag, 0);
+    for (int i = 1; i <= 24; ++i) {
+        EXPECT_EQ(s.Siege[i], 0);
+        EXPECT_EQ(s.Punkte[i], 0);
+        EXPECT_EQ(s.Tordifferenz[i], 0);
+    }
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(s.Tore[i], 0);
+        EXPECT_EQ(s.Gegentore[i], 0);
+        EXPECT_EQ(s.Minuspunkte[i], 0);
+        EXPECT_EQ(s.Platz[i], 0);
+    }
+}
+
+TEST_F(Reset, LeavesNamesStrengthsLastMatchDayAndRankTextsAlone)
+{
+    league.startUp();
+    s.TeamName[9] = QStringLiteral("Copied name");
+    s.MultiB[3] = 2.5;
+    s.SpielTore[4] = 3;
+    s.Paarung[1] = 7;
+    s.Heim = 7;
+    s.PlatzText[1] = QStringLiteral(" 4");
+    s.ToreText[13] = QStringLiteral("  3");
+    s.Siege[0] = 99;
+    s.Turniername = QStringLiteral("Cup");
+
+    league.VariablesReset();
+
+    EXPECT_EQ(s.TeamName[9], "Copied name");
+    EXPECT_EQ(s.MultiB[3], 2.5);
+    EXPECT_EQ(s.SpielTore[4], 3);
+    EXPECT_EQ(s.Paarung[1], 7);
+    EXPECT_EQ(s.Heim, 7);
+    EXPECT_EQ(s.PlatzText[1], " 4");
+    EXPECT_EQ(s.ToreText[13], "  3");
+    EXPECT_EQ(s.Siege[0], 99);
+    EXPECT_EQ(s.Turniername, "Cup");
+    EXPECT_EQ(page.clears(), 0) << "a reset neither clears nor prints";
+}
+
+TEST_F(LeagueFixture, OptionsChangeWritesTheTournamentNameIntoTheNameBox)
+{
+    league.startUp();
+    s.Turniername = QStringLiteral("Spring Cup");
+
+    league.OptionsChange();
+
+    EXPECT_EQ(controls.nameBox, "Spring Cup");
+    EXPECT_EQ(s.Turniername, "Spring Cup");
+}
+
+TEST(SlotsBounds, AnIndexOutsideTheTableIsReportedNotUndefined)
+{
+    ClubSlots<Number> clubs;
+    DisplaySlots<QString> display;
+    EXPECT_NO_THROW(clubs[0]);
+    EXPECT_NO_THROW(clubs[12]);
+    EXPECT_THROW(clubs[13], std::out_of_range);
+    EXPECT_THROW(clubs[-1], std::out_of_range);
+    EXPECT_NO_THROW(display[24]);
+    EXPECT_THROW(display[25], std::out_of_range);
+}
+
+TEST(NumberKind, TellsUnsetFromZeroButCountsUnsetAsZero)
+{
+    Number unset;
+    Number zero = 0;
+    EXPECT_FALSE(unset.isSet());
+    EXPECT_TRUE(zero.isSet());
+    EXPECT_EQ(unset + 1, 1);
+    EXPECT_TRUE(unset == zero) << "compared by value";
+    unset += 2;
+    EXPECT_TRUE(unset.isSet());
+    EXPECT_EQ(unset, 2);
+}

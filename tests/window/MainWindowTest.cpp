@@ -1,0 +1,233 @@
+#include "Centring.h"
+#include "CharGridPage.h"
+#include "FontSetup.h"
+#include "League.h"
+#include "PageWidget.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandom.h"
+#include "Spiel.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kalvurem;
+using namespace kalvurem::testing;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Spiel> window;
+
+    template <typename T> T* control(const char* name)
+    {
+        auto* found = window->findChild<T*>(QLatin1String(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QAction* action(const char* name) { return control<QAction>(name); }
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+
+    void init()
+    {
+        random.fallback = 0.0f;
+        dialogs = ScriptedDialogs();
+        window = std::make_unique<Spiel>(random, dialogs);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void windowIsBorderlessWithItsCaptionAndSize()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kal Vurem"));
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(window->frameGeometry().size(), QSize(751, 510));
+    }
+
+    void centringIsNotClampedToTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPointF>("origin");
+        QTest::newRow("640x480") << QSize(640, 480) << QPointF(-55.5, -15);
+        QTest::newRow("800x600") << QSize(800, 600) << QPointF(24.5, 45);
+        QTest::newRow("1024x768") << QSize(1024, 768) << QPointF(136.5, 129);
+    }
+    void centringIsNotClampedToTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPointF, origin);
+        QCOMPARE(centredOrigin(screen, Spiel::outerSize), origin);
+    }
+
+    void menusHoldEveryItemWithItsShortcut_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("open") << "&File"
+                              << "DateiOpenLink"
+                              << "Open Team-File" << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("edit") << "&File"
+                              << "DateiEditLink"
+                              << "Edit Team-File" << QKeySequence(Qt::Key_F9);
+        QTest::newRow("save") << "&File"
+                              << "DateiSaveLink"
+                              << "Save result" << QKeySequence(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("exit") << "&File"
+                              << "End"
+                              << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_X);
+        QTest::newRow("reset") << "Options"
+                               << "GameReset"
+                               << "Reset game" << QKeySequence();
+        QTest::newRow("help") << "&?"
+                              << "Hilfedatei"
+                              << "&Helpfile" << QKeySequence();
+        QTest::newRow("info") << "&?"
+                              << "Info"
+                              << "I&nfo" << QKeySequence();
+    }
+    void menusHoldEveryItemWithItsShortcut()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QAction* found = action(item.toLatin1().constData());
+        QCOMPARE(found->text(), caption);
+        QCOMPARE(found->shortcut(), shortcut);
+        QMenu* owner = nullptr;
+        for (QAction* top : window->menuBar()->actions()) {
+            if (top->menu() != nullptr && top->menu()->actions().contains(found)) {
+                owner = top->menu();
+                QCOMPARE(top->text(), menu);
+            }
+        }
+        QVERIFY(owner != nullptr);
+    }
+
+    void fileMenuHasASeparatorBeforeExit()
+    {
+        const QList<QAction*> items = control<QMenu>("Datei")->actions();
+        QCOMPARE(items.size(), 5);
+        QVERIFY(items[3]->isSeparator());
+        QCOMPARE(items[4], action("End"));
+        QCOMPARE(window->menuBar()->actions().size(), 3);
+    }
+
+    void controlsStandAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Image1") << "Image1" << QRect(648, 16, 72, 55);
+        QTest::newRow("Picture1") << "Picture1" << QRect(616, 88, 32, 32);
+        QTest::newRow("Picture2") << "Picture2" << QRect(664, 88, 32, 32);
+        QTest::newRow("Picture3") << "Picture3" << QRect(712, 88, 32, 32);
+        QTest::newRow("Frame1") << "Frame1" << QRect(616, 128, 129, 73);
+        QTest::newRow("Frame2") << "Frame2" << QRect(616, 216, 129, 73);
+        QTest::newRow("Frame3") << "Frame3" << QRect(616, 304, 129, 73);
+        QTest::newRow("Frame4") << "Frame4" << QRect(616, 384, 129, 65);
+        QTest::newRow("Option1") << "Option1" << QRect(8, 24, 113, 23);
+        QTest::newRow("Option2") << "Option2" << QRect(8, 48, 113, 23);
+        QTest::newRow("Text1") << "Text1" << QRect(624, 408, 113, 31);
+        QTest::newRow("Command1") << "Command1" << QRect(640, 472, 89, 25);
+    }
+    void controlsStandAtTheirPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QCOMPARE(control<QWidget>(name.toLatin1().constData())->geometry(), place);
+    }
+
+    void startsWithTheDefaultSelectionsAndNameAndNoPage()
+    {
+        QVERIFY(control<QRadioButton>("Option1")->isChecked());
+        QVERIFY(control<QRadioButton>("Option4")->isChecked());
+        QVERIFY(control<QRadioButton>("Option6")->isChecked());
+        QVERIFY(!control<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("KalVurem"));
+        QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("Start"));
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("Command1"));
+    }
+
+    void optionsStoreTheirSettings()
+    {
+        SeasonState& s = window->league().season();
+        QTest::mouseClick(control<QRadioButton>("Option2"), Qt::LeftButton);
+        QCOMPARE(s.PS, 3.0);
+        QTest::mouseClick(control<QRadioButton>("Option3"), Qt::LeftButton);
+        QCOMPARE(s.PU, 0.0);
+        QTest::mouseClick(control<QRadioButton>("Option5"), Qt::LeftButton);
+        QCOMPARE(s.Teams, qint16(8));
+        QCOMPARE(s.Spieltage, 14.0);
+        QCOMPARE(s.DataDatei, QStringLiteral("DATA08.KVD"));
+        QTest::mouseClick(control<QRadioButton>("Option6"), Qt::LeftButton);
+        QCOMPARE(s.Teams, qint16(12));
+        QCOMPARE(s.Spieltage, 22.0);
+        QCOMPARE(s.DataDatei, QStringLiteral("DATA12.KVD"));
+        QTest::mouseClick(control<QRadioButton>("Option1"), Qt::LeftButton);
+        QCOMPARE(s.PS, 2.0);
+        QTest::mouseClick(control<QRadioButton>("Option4"), Qt::LeftButton);
+        QCOMPARE(s.PU, 1.0);
+    }
+
+    void typingInTheNameBoxChangesTheTournamentName()
+    {
+        auto* box = control<QLineEdit>("Text1");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("Spring Cup"));
+        QCOMPARE(window->league().season().Turniername, QStringLiteral("Spring Cup"));
+        box->clear();
+        QCOMPARE(window->league().season().Turniername, QString());
+    }
+
+    void menuShortcutsWinOverTheNameBox()
+    {
+        auto* box = control<QLineEdit>("Text1");
+        box->setFocus();
+        box->selectAll();
+        dialogs.answers = {false};
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("KalVurem")); // Ctrl+X must not cut
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown[0].text, QStringLiteral("Do you really want to leave the game?"));
+    }
+
+    void tabOrderRunsDownTheControlColumn()
+    {
+        const QStringList expected{"Picture1", "Picture3", "Option1", "Option4",
+                                   "Option6",  "Text1",    "Picture2"};
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void framesNeverTakeTheFocus()
+    {
+        for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
+            QCOMPARE(control<QGroupBox>(name)->focusPolicy(), Qt::NoFocus);
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
