@@ -41,6 +41,10 @@ void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColo
 {
     QPalette colours = widget->palette();
     colours.setColor(backgroundRole, background);
+    if (backgroundRole == QPalette::Window) {
+        // Buttons fill their background with the button colour.
+        colours.setColor(QPalette::Button, background);
+    }
     colours.setColor(QPalette::WindowText, text);
     colours.setColor(QPalette::Text, text);
     widget->setPalette(colours);

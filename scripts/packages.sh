@@ -1,0 +1,38 @@
+# Installs the Debian packages that building, playing and testing the game need.
+# Sourced by ./play and ./run-tests; not meant to be run on its own.
+
+KALVUREM_PACKAGES=(
+    g++ make cmake
+    qt6-base-dev
+    libgl-dev
+    fonts-comic-neue
+    googletest libgtest-dev
+    libbenchmark-dev
+)
+
+kalvurem_install_packages() {
+    local missing=()
+    local package
+    for package in "${KALVUREM_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+
+    local install="apt-get update && apt-get install -y ${missing[*]}"
+    echo "Installing missing packages: ${missing[*]}"
+    if [ "$(id -u)" -eq 0 ]; then
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update && apt-get install -y "${missing[@]}"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo env DEBIAN_FRONTEND=noninteractive sh -c "$install"
+    else
+        echo "These packages are missing and neither root nor sudo is available." >&2
+        echo "Install them as root with:" >&2
+        echo "    $install" >&2
+        exit 1
+    fi
+}
