@@ -1,1 +1,178 @@
+#include "BuiltInClubs.h"
+#include "CharGridPage.h"
+#include "FakeControls.h"
+#include "League.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandom.h"
+
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using namespace kalvurem;
+using namespace kalvurem::testing;
+
+namespace {
+
+// A line with each piece starting at its 1-based column.
+QString atColumns(const std::vector<std::pair<int, QString>>& pieces)
+{
+    QString line;
+    for (const auto& [column, text] : pieces) {
+        line = line.leftJustified(column - 1) + text;
+    }
+    return line;
+}
+
+QString clubLine(const QString& name, const QString& multiB, const QString& ob, const QString& db)
+{
+    return atColumns({{1, "  " + name}, {35, multiB}, {45, ob}, {55, db}});
+}
+
+struct SetupPageFixture : ::testing::Test
+{
+    CharGridPage page;
+    FakeControls controls;
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    League league{page, controls, dialogs, random};
+    SeasonState& s = league.season();
+
+    SetupPageFixture()
+    {
+        controls.onNameBoxChanged = [this](const QString& text) { s.Turniername = text; };
+        league.startUp();
+    }
+};
+
+using SetupPage = SetupPageFixture;
+
+} // namespace
+
+TEST_F(SetupPage, ShowsTheStartUpSettingsAndTheBuiltInClubs)
+{
+    league.OptionsSee();
+
+    QStringList expected = {
+        "",
+        atColumns({{1, "  Name:"}, {35, "KalVurem"}}),
+        "",
+        atColumns({{1, "  Points Win:"}, {35, " 2 "}}),
+        atColumns({{1, "  Points Draw:"}, {35, " 1 "}}),
+        atColumns({{1, "  Game Days:"}, {35, " 22 "}}),
+        "",
+        "",
+        atColumns({{35, "MultiB"}, {45, "OB"}, {55, "DB"}}),
+    };
+    for (const QString& name : builtInClubNames()) {
+        expected.append(clubLine(name, " 1 ", " 1 ", " 1 "));
+    }
+    EXPECT_EQ(page.lines(), expected);
+    EXPECT_EQ(page.lines().size(), 21);
+    // Spelled out once: 20 characters of name, 14 blanks to column 35, items 10 apart.
+    EXPECT_EQ(page.line(10), "  Weißer Schwan HV  " + QString(14, ' ') + " 1         1         1 ");
+    EXPECT_EQ(page.clears(), 1);
+}
+
+TEST_F(SetupPage, WithEightClubsShowsTheFirstEightAndFourteenDays)
+{
+    s.Teams = 8;
+    s.Spieltage = s.Spieltage8;
+    s.TeamName[9] = QStringLiteral("not printed");
+
+    league.OptionsSee();
+
+    ASSERT_EQ(page.lines().size(), 17);
+    EXPECT_EQ(page.line(5), atColumns({{1, "  Game Days:"}, {35, " 14 "}}));
+    EXPECT_EQ(page.line(16), clubLine("GSC Lond Linhir   ", " 1 ", " 1 ", " 1 "));
+}
+
+TEST_F(SetupPage, ShowsThePointsRulesChosen)
+{
+    s.PS = 3;
+    s.PU = 0;
+
+    league.OptionsSee();
+
+    EXPECT_EQ(page.line(3), atColumns({{1, "  Points Win:"}, {35, " 3 "}}));
+    EXPECT_EQ(page.line(4), atColumns({{1, "  Points Draw:"}, {35, " 0 "}}));
+}
+
+TEST_F(SetupPage, EmptyTournamentNamePrintsNothingAfterTheLabel)
+{
+    s.Turniername.clear();
+
+    league.OptionsSee();
+
+    EXPECT_EQ(page.line(1), "  Name:");
+    EXPECT_EQ(page.lines().size(), 21);
+}
+
+TEST_F(SetupPage, ClubNamePastColumn35PushesItsNumbersToTheNextLine)
+{
+    struct Case
+    {
+        int nameLength;
+        int linesExpected;
+    };
+    // Two blanks and 32 characters end exactly at column 35; one more runs past it.
+    for (const Case c : {Case{32, 21}, Case{33, 22}, Case{60, 22}}) {
+        SCOPED_TRACE(c.nameLength);
+        const QString name(c.nameLength, QChar('N'));
+        s.TeamName[3] = name;
+
+        league.OptionsSee();
+
+        ASSERT_EQ(page.lines().size(), c.linesExpected);
+        if (c.linesExpected == 21) {
+            EXPECT_EQ(page.line(11), "  " + name + " 1         1         1 ");
+        } else {
+            EXPECT_EQ(page.line(11), "  " + name);
+            EXPECT_EQ(page.line(12), atColumns({{35, " 1 "}, {45, " 1 "}, {55, " 1 "}}));
+            EXPECT_EQ(page.line(13), clubLine("Adunaic Spatlin   ", " 1 ", " 1 ", " 1 "));
+        }
+    }
+}
+
+TEST_F(SetupPage, FractionalStrengthsPrintTheirShortestDigits)
+{
+    s.MultiB[1] = 1.5;
+    s.OB[1] = 0.1;
+    s.DB[1] = 0.1f;
+    s.MultiB[2] = 2;
+    s.OB[2] = -0.75;
+    s.DB[2] = 1.0f / 3.0f;
+
+    league.OptionsSee();
+
+    EXPECT_EQ(page.line(9), clubLine("Schwarze Rose HV  ", " 1.5 ", " 0.1 ", " 0.1 "));
+    EXPECT_EQ(page.line(10), clubLine("Weißer Schwan HV  ", " 2 ", "-0.75 ", " 0.33333334 "));
+}
+
+TEST_F(SetupPage, EachShowingStartsOnAClearedPage)
+{
+    league.OptionsSee();
+    s.Turniername = QStringLiteral("Pokal");
+    league.OptionsSee();
+
+    EXPECT_EQ(page.clears(), 2);
+    EXPECT_EQ(page.lines().size(), 21);
+    EXPECT_EQ(page.line(1), atColumns({{1, "  Name:"}, {35, "Pokal"}}));
+}
+
+TEST_F(SetupPage, ChangesNothingInTheSeason)
+{
+    s.Spieltag = 3;
+    const SeasonState before = s;
+
+    league.OptionsSee();
+
+    EXPECT_EQ(s.Spieltag, before.Spieltag);
+    EXPECT_EQ(s.Teams, before.Teams);
+    for (int club = 1; club <= 12; ++club) {
+        EXPECT_EQ(s.TeamName[club], before.TeamName[club]);
+        EXPECT_EQ(s.MultiB[club].value(), before.MultiB[club].value());
+    }
+    EXPECT_TRUE(controls.setupVisible);
+}
