@@ -3,6 +3,7 @@
 #include "FontSetup.h"
 #include "League.h"
 #include "PageWidget.h"
+#include "Printer.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 #include "Spiel.h"
@@ -219,6 +220,87 @@ private slots:
             visited.append(QApplication::focusWidget()->objectName());
         }
         QCOMPARE(visited, expected);
+    }
+
+    void enterPressesTheFocusedStartButtonAndHidesTheSetUp()
+    {
+        auto* start = control<QPushButton>("Command1");
+        QTest::keyClick(start, Qt::Key_Return);
+        QCOMPARE(start->text(), QStringLiteral("Next"));
+        for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4", "Text1"}) {
+            QVERIFY2(!control<QWidget>(name)->isVisible(), name);
+        }
+        QVERIFY(start->hasFocus());
+    }
+
+    void resetAsksAndOnlyYesActs_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("yes") << true << "Start";
+        QTest::newRow("no") << false << "Next";
+    }
+    void resetAsksAndOnlyYesActs()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QString, caption);
+        auto* start = control<QPushButton>("Command1");
+        QTest::keyClick(start, Qt::Key_Space);
+        dialogs.shown.clear();
+        dialogs.answers = {yes};
+
+        action("GameReset")->trigger();
+
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown[0].kind, QStringLiteral("question"));
+        QCOMPARE(dialogs.shown[0].text, QStringLiteral("Reset game?"));
+        QCOMPARE(dialogs.shown[0].title, QStringLiteral("Kal Vurem"));
+        QCOMPARE(start->text(), caption);
+        QCOMPARE(control<QWidget>("Frame1")->isVisible(), yes);
+        QCOMPARE(control<QWidget>("Text1")->isVisible(), yes);
+    }
+
+    void exitAsksAndOnlyYesLeaves_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void exitAsksAndOnlyYesLeaves()
+    {
+        QFETCH(bool, yes);
+        QSignalSpy leaving(window.get(), &Spiel::exitRequested);
+        dialogs.answers = {yes};
+
+        action("End")->trigger();
+
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown[0].text, QStringLiteral("Do you really want to leave the game?"));
+        QCOMPARE(dialogs.shown[0].title, QStringLiteral("Achtung"));
+        QCOMPARE(leaving.size(), yes ? 1 : 0);
+    }
+
+    void theSwordPointsOverThePageAndControlsKeepTheirOwnPointer()
+    {
+        const QCursor sword = window->page().cursor();
+        QCOMPARE(sword.shape(), Qt::BitmapCursor);
+        QCOMPARE(sword.hotSpot(), QPoint(0, 0));
+        QCOMPARE(sword.pixmap().size(), QSize(32, 32));
+        for (const char* name : {"Command1", "Option1", "Frame1", "Picture1"}) {
+            QCOMPARE(control<QWidget>(name)->cursor().shape(), Qt::ArrowCursor);
+        }
+        QCOMPARE(control<QWidget>("Text1")->cursor().shape(), Qt::IBeamCursor);
+    }
+
+    void clearingThePageBringsBackTheBareBackground()
+    {
+        PageWidget& page = window->page();
+        const QImage bare = page.canvas();
+        Printer printer(page);
+        printer.text(QStringLiteral("Schwarze Rose HV")).endLine();
+        QVERIFY(page.canvas() != bare);
+        page.clear();
+        QCOMPARE(page.canvas(), bare);
     }
 
     void framesNeverTakeTheFocus()
