@@ -1,13 +1,105 @@
 #include "FixtureFile.h"
+
+#include "Dialogs.h"
 #include "League.h"
+#include "WindowControls.h"
+
+#include <limits>
+#include <optional>
 
 namespace kalvurem {
 
-void League::DataOpen() {}
+namespace {
+
+// A whole number as the file writes it: an optional sign, then digits; blanks after it
+// are allowed. One too large for any table stands as the largest number of its sign, so
+// it is refused as a club number rather than as a misspelling.
+std::optional<qint64> wholeNumber(QByteArray text)
+{
+    while (text.endsWith(' ') || text.endsWith('\t')) {
+        text.chop(1);
+    }
+    const qsizetype digitsFrom = (text.startsWith('-') || text.startsWith('+')) ? 1 : 0;
+    if (text.size() == digitsFrom) {
+        return std::nullopt;
+    }
+    for (qsizetype i = digitsFrom; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return std::nullopt;
+        }
+    }
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok) {
+        return text.startsWith('-') ? std::numeric_limits<qint64>::min()
+                                    : std::numeric_limits<qint64>::max();
+    }
+    return value;
+}
+
+} // namespace
+
+FixtureFile::FixtureFile(const QString& path) : path_(path), file_(path), fields_(file_) {}
+
+FixtureFile::Opening FixtureFile::open(const QString& path)
+{
+    std::unique_ptr<FixtureFile> fixture(new FixtureFile(path));
+    // Binary mode: the field reader knows every kind of line end itself.
+    if (!fixture->file_.open(QIODevice::ReadOnly)) {
+        return {nullptr, fixture->file_.errorString()};
+    }
+    return {std::move(fixture), QString()};
+}
+
+FixturePairRead FixtureFile::readPair()
+{
+    FixturePairRead read;
+    qint64* const clubs[] = {&read.pair.home, &read.pair.away};
+    for (qint64* club : clubs) {
+        const std::optional<QByteArray> field = fields_.next();
+        if (!field) {
+            read.status = FixturePairRead::Status::FileEnded;
+            return read;
+        }
+        if (field->trimmed().isEmpty()) {
+            read.status = FixturePairRead::Status::EmptyField;
+            return read;
+        }
+        const std::optional<qint64> number = wholeNumber(*field);
+        if (!number) {
+            read.status = FixturePairRead::Status::NotWholeNumber;
+            read.field = *field;
+            return read;
+        }
+        *club = *number;
+    }
+    return read;
+}
+
+QString League::fixturePath() const
+{
+    // Joined as it stands: a root folder gives two separators in a row.
+    return controls_.startupDirectory() + QLatin1Char('/') + s_.DataDatei;
+}
+
+void League::DataOpen()
+{
+    closeFixtureFile();
+    const QString path = fixturePath();
+    FixtureFile::Opening opening = FixtureFile::open(path);
+    if (!opening.file) {
+        dialogs_.showError(QStringLiteral("The fixture file \"%1\" cannot be opened: %2.")
+                               .arg(path, opening.error));
+        return;
+    }
+    FileNo = std::move(opening.file);
+}
+
 bool League::isFixtureFileOpen() const
 {
     return FileNo != nullptr;
 }
+
 void League::closeFixtureFile()
 {
     FileNo.reset();

@@ -54,6 +54,8 @@ public:
 
 private:
     void clearPage();
+    // Where DataOpen looks for the season's fixture file.
+    QString fixturePath() const;
 
     SeasonState s_;
     PageSurface& page_;

@@ -1,1 +1,351 @@
+#include "FixtureFile.h"
+#include "CharGridPage.h"
+#include "FakeControls.h"
+#include "FieldReader.h"
+#include "League.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandom.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+using namespace kalvurem;
+using namespace kalvurem::testing;
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    }
+    return path;
+}
+
+std::vector<FixturePair> readAllPairs(const QString& path, FixturePairRead::Status* end = nullptr)
+{
+    FixtureFile::Opening opening = FixtureFile::open(path);
+    EXPECT_TRUE(opening.file) << opening.error.toStdString();
+    std::vector<FixturePair> pairs;
+    if (!opening.file) {
+        return pairs;
+    }
+    for (;;) {
+        const FixturePairRead read = opening.file->readPair();
+        if (read.status != FixturePairRead::Status::Complete) {
+            if (end) {
+                *end = read.status;
+            }
+            return pairs;
+        }
+        pairs.push_back(read.pair);
+    }
+}
+
+QList<QByteArray> allFields(const QByteArray& text)
+{
+    QByteArray bytes = text;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FieldReader reader(buffer);
+    QList<QByteArray> fields;
+    while (const std::optional<QByteArray> field = reader.next()) {
+        fields.append(*field);
+    }
+    return fields;
+}
+
+} // namespace
+
+// The field reader, as the fixture and team files use it.
+
+TEST(FieldReader, SplitsAtCommasAndEveryKindOfLineEnd)
+{
+    struct Case
+    {
+        const char* text;
+        QList<QByteArray> fields;
+    };
+    const Case cases[] = {
+        {"3,5\r\n4,6\r\n", {"3", "5", "4", "6"}},
+        {"3,5\n4,6", {"3", "5", "4", "6"}},
+        {"3,5\r4,6\r", {"3", "5", "4", "6"}},
+        {"  3,\t 5\r\n", {"3", "5"}},
+        {"1,,2", {"1", "", "2"}},
+        {"1,\r\n2", {"1", "", "2"}},
+        {"1\r\n\r\n2", {"1", "", "2"}},
+        {"1\n\r2", {"1", "", "2"}},
+        {"1,2,", {"1", "2"}},
+        {"", {}},
+        {"\r\n", {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(allFields(c.text), c.fields);
+    }
+}
+
+TEST(FieldReader, KeepsCommasAndBlanksInsideQuotesAndDropsTheQuotes)
+{
+    EXPECT_EQ(allFields("\"Rose, HV  \",1.5\r\n\"\",2"),
+              (QList<QByteArray>{"Rose, HV  ", "1.5", "", "2"}));
+    EXPECT_EQ(allFields("\"A\" tail,B\r\n"), (QList<QByteArray>{"A", "B"}))
+        << "text after the closing quote belongs to no field";
+    EXPECT_EQ(allFields("\"open to the end"), (QList<QByteArray>{"open to the end"}));
+}
+
+TEST(FieldReader, ComesBackToAPositionItReported)
+{
+    QByteArray bytes = "1,2\r\n3,4\r\n";
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FieldReader reader(buffer);
+    reader.next();
+    reader.next();
+    const qint64 mark = reader.position();
+    EXPECT_EQ(reader.next(), QByteArray("3"));
+    EXPECT_EQ(reader.next(), QByteArray("4"));
+    EXPECT_EQ(reader.next(), std::nullopt);
+
+    ASSERT_TRUE(reader.seek(mark));
+    EXPECT_EQ(reader.next(), QByteArray("3"));
+}
+
+// Reading pairs.
+
+TEST(FixtureFileReading, ReadsTheSamePairsWhateverTheLayoutOverLines)
+{
+    QTemporaryDir dir;
+    const QByteArray layouts[] = {
+        "1,2\r\n3,4\r\n5,6\r\n7,8\r\n2,1\r\n4,3\r\n6,5\r\n8,7\r\n",
+        "1,2,3,4,5,6,7,8\r\n2,1,4,3,6,5,8,7\r\n",
+        "1,2,3,4,5,6,7,8,2,1,4,3,6,5,8,7",
+        "1\n2\n3\n4\n5\n6\n7\n8\r2\r1\r4\r3\r6\r5\r8\r7",
+    };
+    const std::vector<std::pair<qint64, qint64>> expected = {{1, 2}, {3, 4}, {5, 6}, {7, 8},
+                                                             {2, 1}, {4, 3}, {6, 5}, {8, 7}};
+    for (const QByteArray& layout : layouts) {
+        SCOPED_TRACE(layout.toStdString());
+        FixturePairRead::Status end{};
+        const auto pairs = readAllPairs(writeFile(dir, QStringLiteral("F.KVD"), layout), &end);
+        std::vector<std::pair<qint64, qint64>> got;
+        for (const FixturePair& pair : pairs) {
+            got.emplace_back(pair.home, pair.away);
+        }
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(end, FixturePairRead::Status::FileEnded);
+    }
+}
+
+TEST(FixtureFileReading, TellsWhyAPairCannotBeRead)
+{
+    using Status = FixturePairRead::Status;
+    struct Case
+    {
+        const char* text;
+        Status status;
+        QByteArray field;
+    };
+    const Case cases[] = {
+        {"3", Status::FileEnded, {}},           {"", Status::FileEnded, {}},
+        {"3,\r\n5", Status::EmptyField, {}},    {",5", Status::EmptyField, {}},
+        {"3,x", Status::NotWholeNumber, "x"},   {"3,2.0", Status::NotWholeNumber, "2.0"},
+        {"3,5a", Status::NotWholeNumber, "5a"}, {"-,5", Status::NotWholeNumber, "-"},
+        {"\"3\",5", Status::Complete, {}},      {" 3 , 5 \r\n", Status::Complete, {}},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FixtureFile::Opening opening =
+            FixtureFile::open(writeFile(dir, QStringLiteral("F.KVD"), c.text));
+        ASSERT_TRUE(opening.file);
+        const FixturePairRead read = opening.file->readPair();
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.field, c.field);
+        if (c.status == Status::Complete) {
+            EXPECT_EQ(read.pair.home, 3);
+            EXPECT_EQ(read.pair.away, 5);
+        }
+    }
+}
+
+TEST(FixtureFileReading, LeavesTheRangeOfClubNumbersToThePlayer)
+{
+    QTemporaryDir dir;
+    const auto pairs = readAllPairs(writeFile(dir, QStringLiteral("F.KVD"), "-1,13\r\n+4,0\r\n"));
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[0].home, -1);
+    EXPECT_EQ(pairs[0].away, 13);
+    EXPECT_EQ(pairs[1].home, 4);
+    EXPECT_EQ(pairs[1].away, 0);
+}
+
+// The shipped fixture files.
+
+struct ShippedFile
+{
+    const char* name;
+    int clubs;
+    int matchDays;
+};
+
+class ShippedFixtureFile : public ::testing::TestWithParam<ShippedFile>
+{
+};
+
+TEST_P(ShippedFixtureFile, IsADoubleRoundRobinWithHomeAndAwayAlternating)
+{
+    const ShippedFile shipped = GetParam();
+    const QString path = QStringLiteral(KALVUREM_DATA_DIR "/") + QLatin1String(shipped.name);
+    const int n = shipped.clubs;
+    const int pairsPerDay = n / 2;
+
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n')) << "every line ends with CR LF";
+    EXPECT_EQ(bytes.count("\r\n"), shipped.matchDays * pairsPerDay) << "one pair a line";
+
+    FixturePairRead::Status end{};
+    const std::vector<FixturePair> pairs = readAllPairs(path, &end);
+    ASSERT_EQ(static_cast<int>(pairs.size()), shipped.matchDays * pairsPerDay);
+    EXPECT_EQ(end, FixturePairRead::Status::FileEnded);
+
+    std::map<std::pair<qint64, qint64>, int> meetings;
+    std::map<qint64, QString> venues; // 'H' or 'A' per match day, per club
+    for (int day = 0; day < shipped.matchDays; ++day) {
+        std::set<qint64> playing;
+        for (int p = 0; p < pairsPerDay; ++p) {
+            const FixturePair& pair = pairs[static_cast<std::size_t>(day * pairsPerDay + p)];
+            playing.insert(pair.home);
+            playing.insert(pair.away);
+            ++meetings[{pair.home, pair.away}];
+            venues[pair.home] += QLatin1Char('H');
+            venues[pair.away] += QLatin1Char('A');
+        }
+        EXPECT_EQ(static_cast<int>(playing.size()), n) << "match day " << day + 1;
+        EXPECT_EQ(*playing.begin(), 1);
+        EXPECT_EQ(*playing.rbegin(), n);
+    }
+
+    for (int home = 1; home <= n; ++home) {
+        for (int away = 1; away <= n; ++away) {
+            EXPECT_EQ(meetings[std::make_pair(qint64{home}, qint64{away})], home == away ? 0 : 1)
+                << home << " at home against " << away;
+        }
+    }
+
+    // The second half is the first with home and away swapped.
+    const int half = shipped.matchDays / 2;
+    for (int i = 0; i < half * pairsPerDay; ++i) {
+        const FixturePair& first = pairs[static_cast<std::size_t>(i)];
+        const FixturePair& second = pairs[static_cast<std::size_t>(i + half * pairsPerDay)];
+        EXPECT_EQ(second.home, first.away);
+        EXPECT_EQ(second.away, first.home);
+    }
+
+    // A mirrored season cannot do with fewer than 3n - 6 repeated venues in all; none may
+    // run to three home or three away matches in a row.
+    int repeats = 0;
+    for (const auto& [club, venue] : venues) {
+        SCOPED_TRACE(club);
+        EXPECT_EQ(venue.count(QLatin1Char('H')), n - 1);
+        EXPECT_FALSE(venue.contains(QLatin1String("HHH")) || venue.contains(QLatin1String("AAA")))
+            << venue.toStdString();
+        for (qsizetype i = 1; i < venue.size(); ++i) {
+            repeats += venue[i] == venue[i - 1] ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(repeats, 3 * n - 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedFixtureFile,
+                         ::testing::Values(ShippedFile{"DATA08.KVD", 8, 14},
+                                           ShippedFile{"DATA12.KVD", 12, 22}),
+                         [](const auto& info) {
+                             return std::string("Clubs") + std::to_string(info.param.clubs);
+                         });
+
+// DataOpen.
+
+struct DataOpenFixture : ::testing::Test
+{
+    CharGridPage page;
+    FakeControls controls;
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    League league{page, controls, dialogs, random};
+    SeasonState& s = league.season();
+    QTemporaryDir dir;
+
+    DataOpenFixture()
+    {
+        league.startUp();
+        controls.directory = dir.path();
+    }
+};
+
+using DataOpen = DataOpenFixture;
+
+TEST_F(DataOpen, OpensTheSeasonsFileInTheStartUpFolder)
+{
+    writeFile(dir, QStringLiteral("DATA12.KVD"), "1,2\r\n");
+
+    league.DataOpen();
+
+    EXPECT_TRUE(league.isFixtureFileOpen());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    league.closeFixtureFile();
+    EXPECT_FALSE(league.isFixtureFileOpen());
+}
+
+TEST_F(DataOpen, ReportsAMissingFileByPathAndReasonAndLeavesNoneOpen)
+{
+    writeFile(dir, QStringLiteral("DATA12.KVD"), "1,2\r\n");
+    league.DataOpen();
+    ASSERT_TRUE(league.isFixtureFileOpen());
+    s.DataDatei = s.DataDatei8; // there is no DATA08.KVD in the folder
+
+    league.DataOpen();
+
+    EXPECT_FALSE(league.isFixtureFileOpen()) << "the file still open was closed first";
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    const QString message = dialogs.errors().first();
+    EXPECT_TRUE(message.contains(QStringLiteral("\"%1/DATA08.KVD\"").arg(dir.path())))
+        << message.toStdString();
+    QFile missing(dir.filePath(QStringLiteral("DATA08.KVD")));
+    missing.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(message.contains(missing.errorString())) << message.toStdString();
+}
+
+TEST_F(DataOpen, JoinsARootFolderWithTwoSeparatorsAsItStands)
+{
+    controls.directory = QStringLiteral("/");
+    s.DataDatei = QStringLiteral("NO-SUCH-FIXTURE.KVD");
+
+    league.DataOpen();
+
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains(QLatin1String("\"//NO-SUCH-FIXTURE.KVD\"")))
+        << dialogs.errors().first().toStdString();
+}
+
+TEST_F(DataOpen, RefusesAFolderInPlaceOfAFile)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("DATA12.KVD"));
+
+    league.DataOpen();
+
+    EXPECT_FALSE(league.isFixtureFileOpen());
+    EXPECT_EQ(dialogs.errors().size(), 1);
+}
