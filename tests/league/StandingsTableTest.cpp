@@ -8,9 +8,16 @@
 #include "SeasonState.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
+
+// Failures show the texts themselves rather than their bytes.
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -180,4 +187,23 @@ TEST_F(Reprint, TwoInARowGiveTheSamePage)
 
     EXPECT_EQ(page.lines(), first);
     EXPECT_EQ(page.clears(), 2);
+}
+
+TEST_F(Reprint, RepeatsTheMatchDayPageItFollows)
+{
+    controls.directory = QStringLiteral(KALVUREM_DATA_DIR);
+    // No point for a draw, so level scores are broken and the reprint must show them broken.
+    s.PU = 0;
+    random.numbers = {0.9f, 0.1f, 0.1f, 0.9f, 0.6f, 0.1f, 0.3f, 0.1f, 0.1f, 0.1f, 0.7f, 0.5f};
+    random.fallback = 0.4f;
+    league.DataOpen();
+    for (int day = 1; day <= 3; ++day) {
+        ASSERT_TRUE(league.SpieltagRechnung().computed) << day;
+    }
+    const QStringList matchDayPage = page.lines();
+
+    league.SpieltagErgebnisse();
+
+    EXPECT_EQ(page.lines(), matchDayPage);
+    EXPECT_EQ(page.clears(), 4);
 }
