@@ -1,3 +1,121 @@
+#include "Artwork.h"
+#include "CharGridPage.h"
+#include "FakeControls.h"
+#include "FontSetup.h"
+#include "League.h"
+#include "PageWidget.h"
+#include "ScriptedDialogs.h"
+#include "TimeOfDayRandom.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <functional>
+#include <string>
+
+using namespace kalvurem;
+using namespace kalvurem::testing;
+
+namespace {
+
+constexpr int matchDaysPerSeason = 22;
+// Seasons in the benchmark's fixture file, so that it is seldom opened again.
+constexpr int seasonsInFile = 1000;
+
+bool writeLongFixtureFile(const QTemporaryDir& dir)
+{
+    QFile shipped(QStringLiteral(KALVUREM_DATA_DIR "/DATA12.KVD"));
+    QFile fixture(dir.filePath(QStringLiteral("DATA12.KVD")));
+    if (!shipped.open(QIODevice::ReadOnly) || !fixture.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray seasons = shipped.readAll().repeated(seasonsInFile);
+    return fixture.write(seasons) == seasons.size();
+}
+
+// Plays twelve-club match days on the page, one per iteration; every 22 days the season is
+// reset (and the file opened again when it runs out) outside the timing.
+void playMatchDays(benchmark::State& state, PageSurface& page,
+                   const std::function<void()>& afterMatchDay)
+{
+    QTemporaryDir dir;
+    if (!writeLongFixtureFile(dir)) {
+        state.SkipWithError("cannot prepare the fixture file");
+        return;
+    }
+    FakeControls controls;
+    controls.directory = dir.path();
+    ScriptedDialogs dialogs;
+    TimeOfDayRandom random;
+    League league(page, controls, dialogs, random);
+    league.startUp();
+    league.DataOpen();
+
+    int played = 0;
+    for (auto _ : state) {
+        if (played % matchDaysPerSeason == 0) {
+            state.PauseTiming();
+            league.VariablesReset();
+            if (played == matchDaysPerSeason * seasonsInFile) {
+                league.DataOpen();
+                played = 0;
+            }
+            state.ResumeTiming();
+        }
+        const MatchDayOutcome outcome = league.SpieltagRechnung();
+        afterMatchDay();
+        if (!outcome.computed) {
+            // Kept beyond the call: older versions of the library hold on to the pointer.
+            static std::string error;
+            error = outcome.error.toStdString();
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        ++played;
+    }
+}
+
+// What a click on "Next" costs: the match day computed, printed on the main window's page
+// and the page repainted.
+void matchDayOnThePage(benchmark::State& state)
+{
+    const QPixmap background = artwork(QStringLiteral("background.png"));
+    if (background.isNull()) {
+        state.SkipWithError("the background picture is not built in");
+        return;
+    }
+    PageWidget page(background, QFont(QStringLiteral("Comic Sans MS"), 12));
+    page.resize(background.size());
+    page.show();
+    playMatchDays(state, page, [&page] { page.repaint(); });
+}
+
+// The same match days printed on character cells: the league's own share of the cost.
+void matchDayWithoutDrawing(benchmark::State& state)
+{
+    CharGridPage page;
+    playMatchDays(state, page, [] {});
+}
+
+BENCHMARK(matchDayOnThePage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(matchDayWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The page is a real widget, but the benchmark needs no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
