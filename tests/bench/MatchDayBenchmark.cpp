@@ -5,6 +5,7 @@
 #include "League.h"
 #include "PageWidget.h"
 #include "ScriptedDialogs.h"
+#include "SeasonDriver.h"
 #include "TimeOfDayRandom.h"
 
 #include <QApplication>
@@ -99,8 +100,43 @@ void matchDayWithoutDrawing(benchmark::State& state)
     playMatchDays(state, page, [] {});
 }
 
+// A whole twelve-club season as the player plays it: "Start" opens the shipped fixture file,
+// then 22 clicks each compute, rank and print a match day on the main window's page, which
+// repaints after every click. The reset that brings the "Start" button back is timed too.
+void wholeSeasonOnThePage(benchmark::State& state)
+{
+    const QPixmap background = artwork(QStringLiteral("background.png"));
+    if (background.isNull()) {
+        state.SkipWithError("the background picture is not built in");
+        return;
+    }
+    PageWidget page(background, QFont(QStringLiteral("Comic Sans MS"), 12));
+    page.resize(background.size());
+    page.show();
+    FakeControls controls;
+    controls.directory = QStringLiteral(KALVUREM_DATA_DIR);
+    ScriptedDialogs dialogs;
+    TimeOfDayRandom random;
+    League league(page, controls, dialogs, random);
+    SeasonDriver driver(league, controls, dialogs);
+    league.startUp();
+
+    for (auto _ : state) {
+        league.VariablesReset();
+        for (int click = 0; click < matchDaysPerSeason; ++click) {
+            driver.commandClicked();
+            page.repaint();
+        }
+        if (league.season().Spieltag != matchDaysPerSeason || !dialogs.errors().isEmpty()) {
+            state.SkipWithError("the season did not play through");
+            break;
+        }
+    }
+}
+
 BENCHMARK(matchDayOnThePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(matchDayWithoutDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(wholeSeasonOnThePage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
