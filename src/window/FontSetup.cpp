@@ -11,4 +11,9 @@ void installFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), comicFaces);
 }
 
+QFont pageFont()
+{
+    return QFont(QStringLiteral("Comic Sans MS"), 12);
+}
+
 } // namespace kalvurem

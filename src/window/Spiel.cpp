@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "Centring.h"
+#include "FontSetup.h"
 #include "League.h"
 #include "NameBox.h"
 #include "OptionButton.h"
@@ -22,11 +23,6 @@ namespace kalvurem {
 namespace {
 
 const QColor lightBlue(192, 192, 255);
-
-QFont pageFont()
-{
-    return QFont(QStringLiteral("Comic Sans MS"), 12);
-}
 
 QFont buttonFont()
 {

@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 using namespace kalvurem;
@@ -78,19 +79,28 @@ void playMatchDays(benchmark::State& state, PageSurface& page,
     }
 }
 
-// What a click on "Next" costs: the match day computed, printed on the main window's page
-// and the page repainted.
-void matchDayOnThePage(benchmark::State& state)
+// The main window's page as the game makes it, shown (offscreen) so that it really paints.
+std::unique_ptr<PageWidget> shownPage(benchmark::State& state)
 {
     const QPixmap background = artwork(QStringLiteral("background.png"));
     if (background.isNull()) {
         state.SkipWithError("the background picture is not built in");
-        return;
+        return nullptr;
     }
-    PageWidget page(background, QFont(QStringLiteral("Comic Sans MS"), 12));
-    page.resize(background.size());
-    page.show();
-    playMatchDays(state, page, [&page] { page.repaint(); });
+    auto page = std::make_unique<PageWidget>(background, pageFont());
+    page->resize(background.size());
+    page->show();
+    return page;
+}
+
+// What a click on "Next" costs: the match day computed, printed on the main window's page
+// and the page repainted.
+void matchDayOnThePage(benchmark::State& state)
+{
+    const auto page = shownPage(state);
+    if (page) {
+        playMatchDays(state, *page, [&page] { page->repaint(); });
+    }
 }
 
 // The same match days printed on character cells: the league's own share of the cost.
@@ -105,14 +115,11 @@ void matchDayWithoutDrawing(benchmark::State& state)
 // repaints after every click. The reset that brings the "Start" button back is timed too.
 void wholeSeasonOnThePage(benchmark::State& state)
 {
-    const QPixmap background = artwork(QStringLiteral("background.png"));
-    if (background.isNull()) {
-        state.SkipWithError("the background picture is not built in");
+    const auto shown = shownPage(state);
+    if (!shown) {
         return;
     }
-    PageWidget page(background, QFont(QStringLiteral("Comic Sans MS"), 12));
-    page.resize(background.size());
-    page.show();
+    PageWidget& page = *shown;
     FakeControls controls;
     controls.directory = QStringLiteral(KALVUREM_DATA_DIR);
     ScriptedDialogs dialogs;

@@ -3,6 +3,7 @@
 #include "FakeControls.h"
 #include "FieldReader.h"
 #include "League.h"
+#include "LeagueRig.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 
@@ -278,14 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedFixtureFile,
 
 // DataOpen.
 
-struct DataOpenFixture : ::testing::Test
+struct DataOpenFixture : public ::testing::Test, public LeagueRig
 {
-    CharGridPage page;
-    FakeControls controls;
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    League league{page, controls, dialogs, random};
-    SeasonState& s = league.season();
     QTemporaryDir dir;
 
     DataOpenFixture()

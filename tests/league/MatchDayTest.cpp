@@ -3,6 +3,7 @@
 #include "CharGridPage.h"
 #include "FakeControls.h"
 #include "League.h"
+#include "LeagueRig.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 #include "TimeOfDayRandom.h"
@@ -22,14 +23,8 @@ namespace {
 // Day 1 of eight clubs, in the shipped file's layout.
 const QByteArray eightClubDay = "1,2\r\n3,4\r\n5,6\r\n7,8\r\n";
 
-struct MatchDayFixture : ::testing::Test
+struct MatchDayFixture : public ::testing::Test, public LeagueRig
 {
-    CharGridPage page;
-    FakeControls controls;
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    League league{page, controls, dialogs, random};
-    SeasonState& s = league.season();
     QTemporaryDir dir;
 
     MatchDayFixture()

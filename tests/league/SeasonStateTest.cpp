@@ -2,6 +2,7 @@
 #include "CharGridPage.h"
 #include "FakeControls.h"
 #include "League.h"
+#include "LeagueRig.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 
@@ -12,19 +13,10 @@ using namespace kalvurem::testing;
 
 namespace {
 
-struct LeagueFixture : ::testing::Test
+struct LeagueFixture : public ::testing::Test, public LeagueRig
 {
-    CharGridPage page;
-    FakeControls controls;
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    League league{page, controls, dialogs, random};
-    SeasonState& s = league.season();
 
-    LeagueFixture()
-    {
-        controls.onNameBoxChanged = [this](const QString& text) { s.Turniername = text; };
-    }
+    LeagueFixture() {}
 };
 
 using StartUp = LeagueFixture;

@@ -2,6 +2,7 @@
 #include "CharGridPage.h"
 #include "FakeControls.h"
 #include "League.h"
+#include "LeagueRig.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 
@@ -30,20 +31,10 @@ QString clubLine(const QString& name, const QString& multiB, const QString& ob, 
     return atColumns({{1, "  " + name}, {35, multiB}, {45, ob}, {55, db}});
 }
 
-struct SetupPageFixture : ::testing::Test
+struct SetupPageFixture : public ::testing::Test, public LeagueRig
 {
-    CharGridPage page;
-    FakeControls controls;
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    League league{page, controls, dialogs, random};
-    SeasonState& s = league.season();
 
-    SetupPageFixture()
-    {
-        controls.onNameBoxChanged = [this](const QString& text) { s.Turniername = text; };
-        league.startUp();
-    }
+    SetupPageFixture() { league.startUp(); }
 };
 
 using SetupPage = SetupPageFixture;

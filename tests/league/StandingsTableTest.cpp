@@ -2,22 +2,19 @@
 #include "CharGridPage.h"
 #include "FakeControls.h"
 #include "League.h"
+#include "LeagueRig.h"
 #include "Printer.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 #include "SeasonState.h"
+
+#include "QStringPrinting.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
-
-// Failures show the texts themselves rather than their bytes.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -110,20 +107,10 @@ TEST_F(TableLine, PushesTheRestOfTheLineToColumn29OfTheNextLineWhenTheNameRunsPa
 
 namespace {
 
-struct Reprint : ::testing::Test
+struct Reprint : public ::testing::Test, public LeagueRig
 {
-    CharGridPage page;
-    FakeControls controls;
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    League league{page, controls, dialogs, random};
-    SeasonState& s = league.season();
 
-    Reprint()
-    {
-        controls.onNameBoxChanged = [this](const QString& text) { s.Turniername = text; };
-        league.startUp();
-    }
+    Reprint() { league.startUp(); }
 
     void chooseEightClubs()
     {

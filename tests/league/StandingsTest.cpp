@@ -1,16 +1,12 @@
 #include "Standings.h"
 #include "SeasonState.h"
 
+#include "QStringPrinting.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
 
 using namespace kalvurem;
-
-// Failures show the texts themselves rather than their bytes.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,25 +1,22 @@
 #include "CharGridPage.h"
 #include "FakeControls.h"
 #include "League.h"
+#include "LeagueRig.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 #include "SeasonDriver.h"
 
+#include "QStringPrinting.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 #include <cmath>
+
 #include <gtest/gtest.h>
 #include <ostream>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
-
-// Failures show the texts themselves rather than their bytes.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A whole 12-club season played through the season driver and compared, page by page and
 // line by line, with the pages stored in tests/data/golden. With every attack multiplier
@@ -100,21 +97,14 @@ void writePages(const QString& path, const Pages& pages)
     ASSERT_TRUE(file.commit()) << path.toStdString() << ": " << file.errorString().toStdString();
 }
 
-class GoldenSeason : public ::testing::TestWithParam<PointsRule>
+class GoldenSeason : public ::testing::TestWithParam<PointsRule>, public LeagueRig
 {
 protected:
-    CharGridPage page;
-    FakeControls controls;
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    League league{page, controls, dialogs, random};
     SeasonDriver driver{league, controls, dialogs};
-    SeasonState& s = league.season();
 
     GoldenSeason()
     {
         controls.directory = QStringLiteral(KALVUREM_DATA_DIR);
-        controls.onNameBoxChanged = [this](const QString& text) { s.Turniername = text; };
         league.startUp();
         for (int club = 1; club <= 12; ++club) {
             s.MultiB[club] = 0;

@@ -2,41 +2,31 @@
 #include "CharGridPage.h"
 #include "FakeControls.h"
 #include "League.h"
+#include "LeagueRig.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 
+#include "QStringPrinting.h"
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <ostream>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
 
-// Failures show the texts themselves rather than their bytes.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // The game with its window replaced by fakes, reading the shipped fixture files. Every
 // random number is 0.5, so every match of the built-in clubs ends 1:1 (or 1:2 after the
 // tie-break when a draw earns nothing).
-struct Season : ::testing::Test
+struct Season : public ::testing::Test, public LeagueRig
 {
-    CharGridPage page;
-    FakeControls controls;
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    League league{page, controls, dialogs, random};
     SeasonDriver driver{league, controls, dialogs};
-    SeasonState& s = league.season();
 
     Season()
     {
         controls.directory = QStringLiteral(KALVUREM_DATA_DIR);
-        controls.onNameBoxChanged = [this](const QString& text) { s.Turniername = text; };
         random.fallback = 0.5f;
         league.startUp();
     }

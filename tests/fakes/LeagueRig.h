@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CharGridPage.h"
+#include "FakeControls.h"
+#include "League.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandom.h"
+
+namespace kalvurem::testing {
+
+// The league with its window replaced by fakes: a character-grid page, controls whose name
+// box writes back into the tournament name as the real one does, scripted dialogs and
+// scripted random numbers.
+struct LeagueRig
+{
+    CharGridPage page;
+    FakeControls controls;
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    League league{page, controls, dialogs, random};
+    SeasonState& s = league.season();
+
+    LeagueRig()
+    {
+        controls.onNameBoxChanged = [this](const QString& text) { s.Turniername = text; };
+    }
+    LeagueRig(const LeagueRig&) = delete;
+    LeagueRig& operator=(const LeagueRig&) = delete;
+};
+
+} // namespace kalvurem::testing
