@@ -19,9 +19,6 @@ PictureButton::PictureButton(const QPixmap& picture, Qt::FocusPolicy focus, QWid
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        if (focusPolicy() & Qt::ClickFocus) {
-            setFocus(Qt::MouseFocusReason);
-        }
         emit clicked();
     }
     QLabel::mouseReleaseEvent(event);
