@@ -9,6 +9,7 @@
 #include "Spiel.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -301,6 +302,80 @@ private slots:
         QVERIFY(page.canvas() != bare);
         page.clear();
         QCOMPARE(page.canvas(), bare);
+    }
+
+    void optionsAndTheBooksPicturePrintTheSetUpPage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("win 3") << "Option2";
+        QTest::newRow("draw 0") << "Option3";
+        QTest::newRow("8 clubs") << "Option5";
+        QTest::newRow("books") << "Picture2";
+    }
+    void optionsAndTheBooksPicturePrintTheSetUpPage()
+    {
+        QFETCH(QString, name);
+        PageWidget& page = window->page();
+        const QImage bare = page.canvas();
+
+        QTest::mouseClick(control<QWidget>(name.toLatin1().constData()), Qt::LeftButton);
+
+        QVERIFY(page.canvas() != bare);
+    }
+
+    void typingANameDoesNotReprintThePage()
+    {
+        PageWidget& page = window->page();
+        QTest::mouseClick(control<QWidget>("Picture2"), Qt::LeftButton);
+        const QImage shown = page.canvas();
+        QTest::keyClicks(control<QLineEdit>("Text1"), QStringLiteral("X"));
+        QCOMPARE(page.canvas(), shown);
+    }
+
+    void aWholeSeasonPlaysWithTheEnterKey_data()
+    {
+        QTest::addColumn<QString>("clubOption");
+        QTest::addColumn<int>("matchDays");
+        QTest::newRow("12 clubs") << "Option6" << 22;
+        QTest::newRow("8 clubs") << "Option5" << 14;
+    }
+    void aWholeSeasonPlaysWithTheEnterKey()
+    {
+        QFETCH(QString, clubOption);
+        QFETCH(int, matchDays);
+        // The game reads its fixture files from the folder it was started in.
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(KALVUREM_DATA_DIR));
+        window = std::make_unique<Spiel>(random, dialogs);
+        QDir::setCurrent(before);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::mouseClick(control<QWidget>(clubOption.toLatin1().constData()), Qt::LeftButton);
+        auto* button = control<QPushButton>("Command1");
+        button->setFocus();
+
+        for (int day = 1; day < matchDays; ++day) {
+            QTest::keyClick(button, Qt::Key_Return);
+            QCOMPARE(window->league().season().Spieltag, double(day));
+            QVERIFY(button->isVisible());
+        }
+        QTest::keyClick(button, Qt::Key_Return);
+
+        QCOMPARE(window->league().season().Spieltag, double(matchDays));
+        QVERIFY(!button->isVisible());
+        QVERIFY(!window->league().isFixtureFileOpen());
+        QVERIFY(dialogs.errors().isEmpty());
+        QVERIFY(!control<QWidget>("Frame1")->isVisible());
+    }
+
+    void theStartUpFolderIsTheOneCurrentWhenTheWindowWasMade()
+    {
+        const QString startUp = window->startupDirectory();
+        QCOMPARE(startUp, QDir::currentPath());
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(QDir::rootPath());
+        QCOMPARE(window->startupDirectory(), startUp);
+        QDir::setCurrent(before);
     }
 
     void framesNeverTakeTheFocus()
