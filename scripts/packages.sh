@@ -6,7 +6,7 @@ KALVUREM_PACKAGES=(
     qt6-base-dev
     libgl-dev
     fonts-comic-neue
-    googletest libgtest-dev
+    libgtest-dev
     libbenchmark-dev
 )
 
