@@ -1,4 +1,5 @@
 #include "Standings.h"
+#include "LeagueRig.h"
 #include "SeasonState.h"
 
 #include "QStringPrinting.h"
@@ -17,25 +18,16 @@ struct Record
     int conceded = 0;
 };
 
-// A season of 8 clubs named "Club 1" to "Club 8", with clean records after match day 1.
+// A season of 8 clubs named "Club 1" to "Club 8", with the records a reset leaves, playing
+// match day 1.
 SeasonState eightClubs()
 {
-    SeasonState s;
+    kalvurem::testing::LeagueRig rig;
+    rig.league.startUp();
+    SeasonState s = rig.s;
     s.Teams = 8;
-    s.PS = 2;
-    s.PU = 1;
     s.Spieltag = 1;
-    for (int i = 1; i <= 24; ++i) {
-        s.Siege[i] = 0;
-        s.Unentschieden[i] = 0;
-        s.Niederlagen[i] = 0;
-        s.Tordifferenz[i] = 0;
-        s.Punkte[i] = 0;
-    }
-    for (int i = 1; i <= 12; ++i) {
-        s.Minuspunkte[i] = 0;
-        s.Tore[i] = 0;
-        s.Gegentore[i] = 0;
+    for (int i = 1; i <= 8; ++i) {
         s.TeamName[i] = QStringLiteral("Club %1").arg(i);
     }
     return s;
