@@ -8,6 +8,8 @@ KALVUREM_PACKAGES=(
     fonts-comic-neue
     libgtest-dev
     libbenchmark-dev
+    clang
+    libclang-rt-14-dev
 )
 
 kalvurem_install_packages() {

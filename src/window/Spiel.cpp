@@ -190,7 +190,7 @@ void Spiel::connectHandlers()
         {Option3, &Spiel::storeDraw0},      {Option4, &Spiel::storeDraw1},
         {Option5, &Spiel::storeEightClubs}, {Option6, &Spiel::storeTwelveClubs}};
     for (const auto& [option, store] : options) {
-        connect(option, &QRadioButton::toggled, this, [this, store](bool selected) {
+        connect(option, &QRadioButton::toggled, this, [this, store = store](bool selected) {
             if (selected) {
                 (this->*store)();
                 league_->OptionsSee();

@@ -1,0 +1,93 @@
+#include "UserFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kalvurem {
+
+namespace {
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode)) {
+        return QStringLiteral("it is a folder");
+    }
+    if (S_ISFIFO(mode)) {
+        return QStringLiteral("it is a FIFO");
+    }
+    if (S_ISSOCK(mode)) {
+        return QStringLiteral("it is a socket");
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return QStringLiteral("it is a device");
+    }
+    return QStringLiteral("it is no regular file");
+}
+
+} // namespace
+
+UserFileOpening openUserFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        return {nullptr, QStringLiteral("no file name was given")};
+    }
+    const QByteArray native = QFile::encodeName(path);
+    if (native.contains('\0')) {
+        return {nullptr, QStringLiteral("the name holds a NUL character")};
+    }
+    // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting; the
+    // kind of file is then checked on what was opened, not on a name that may change.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat info
+        {
+        };
+        if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            return {nullptr, kindOf(info.st_mode)};
+        }
+        return {nullptr, QString::fromLocal8Bit(std::strerror(error))};
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const QString why = kindOf(info.st_mode);
+        ::close(fd);
+        return {nullptr, why};
+    }
+    // A regular file never blocks; plain reads are what QFile expects.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString why = file->errorString();
+        ::close(fd);
+        return {nullptr, why};
+    }
+    return {std::move(file), QString()};
+}
+
+UserFileContent readUserFile(const QString& path, qint64 maxBytes)
+{
+    UserFileOpening opening = openUserFile(path);
+    if (!opening.file) {
+        return {false, {}, opening.error};
+    }
+    QFile& file = *opening.file;
+    // Read one byte past the limit: the size on disk may change while we read.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return {false, {}, file.errorString()};
+    }
+    if (bytes.size() > maxBytes) {
+        return {
+            false, {}, QStringLiteral("it is larger than %1 bytes").arg(QString::number(maxBytes))};
+    }
+    return {true, std::move(bytes), QString()};
+}
+
+} // namespace kalvurem
