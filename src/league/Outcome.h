@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace kalvurem {
+
+// How an operation ended: done, or refused with the message the user is shown. A refused
+// operation has changed nothing.
+class [[nodiscard]] Outcome
+{
+public:
+    static Outcome done() { return Outcome(QString()); }
+    static Outcome refused(QString message) { return Outcome(std::move(message)); }
+
+    bool isDone() const { return message_.isEmpty(); }
+    bool isRefused() const { return !isDone(); }
+    // Why it was refused; empty when it was done.
+    const QString& message() const { return message_; }
+
+private:
+    explicit Outcome(QString message) : message_(std::move(message)) {}
+
+    QString message_;
+};
+
+// A value read or computed, or the refusal that stands in its place.
+template <typename T> class [[nodiscard]] Result
+{
+public:
+    static Result ok(T value) { return Result(std::move(value), QString()); }
+    static Result refused(QString message) { return Result(std::nullopt, std::move(message)); }
+
+    bool isOk() const { return value_.has_value(); }
+    const T& value() const& { return *value_; }
+    T&& value() && { return std::move(*value_); }
+    const QString& message() const { return message_; }
+    Outcome outcome() const { return isOk() ? Outcome::done() : Outcome::refused(message_); }
+
+private:
+    Result(std::optional<T> value, QString message)
+        : value_(std::move(value)), message_(std::move(message))
+    {
+    }
+
+    std::optional<T> value_;
+    QString message_;
+};
+
+} // namespace kalvurem

@@ -1,0 +1,62 @@
+#include "QtDialogBackend.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace kalvurem {
+
+namespace {
+
+// Qt reads a filter's patterns from the parentheses at its end, so the patterns follow
+// the description there and the description is shown without them.
+QString qtNameFilter(const FileFilter& filter)
+{
+    return filter.description + QStringLiteral(" (") + filter.patterns.join(QLatin1Char(' ')) +
+           QLatin1Char(')');
+}
+
+} // namespace
+
+FileDialogAnswer QtDialogBackend::pickFile(const FileDialogRequest& request)
+{
+    QFileDialog dialog(parent_, request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // No question before replacing a file, and a typed name of a file that does not exist
+    // is accepted: the reader says what is wrong with it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    const bool opening = request.kind == FileDialogRequest::Kind::Open;
+    dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+
+    QStringList filters;
+    for (const FileFilter& filter : request.filters) {
+        filters.append(qtNameFilter(filter));
+    }
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(request.selectedFilter));
+    }
+
+    if (request.offeredName.isEmpty()) {
+        dialog.setDirectory(QDir::currentPath());
+    } else {
+        const QFileInfo offered(request.offeredName);
+        dialog.setDirectory(offered.absolutePath());
+        dialog.selectFile(offered.fileName());
+    }
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {DialogResult::cancelled(), {}};
+    }
+    return {DialogResult::done(), dialog.selectedFiles().constFirst()};
+}
+
+DialogResult QtDialogBackend::showHelp(const QString& helpFile, int)
+{
+    return DialogResult::failed(
+        QStringLiteral("No help viewer is available to show \"%1\".").arg(helpFile));
+}
+
+} // namespace kalvurem
