@@ -4,11 +4,14 @@
 #include "FixtureFile.h"
 #include "PrintTarget.h"
 #include "WindowControls.h"
+#include "platform/CommonDialog.h"
 
 namespace kalvurem {
 
-League::League(PageSurface& page, WindowControls& controls, Dialogs& dialogs, RandomSource& random)
-    : page_(page), pagePrinter_(page), controls_(controls), dialogs_(dialogs), random_(random)
+League::League(PageSurface& page, WindowControls& controls, Dialogs& dialogs,
+               CommonDialog& commonDialog, RandomSource& random)
+    : page_(page), pagePrinter_(page), controls_(controls), dialogs_(dialogs),
+      CommonDialog1(commonDialog), random_(random)
 {
 }
 

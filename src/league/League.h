@@ -8,6 +8,7 @@
 
 namespace kalvurem {
 
+class CommonDialog;
 class Dialogs;
 class FixtureFile;
 class PageSurface;
@@ -28,7 +29,8 @@ struct MatchDayOutcome
 class League
 {
 public:
-    League(PageSurface& page, WindowControls& controls, Dialogs& dialogs, RandomSource& random);
+    League(PageSurface& page, WindowControls& controls, Dialogs& dialogs,
+           CommonDialog& commonDialog, RandomSource& random);
     ~League();
     League(const League&) = delete;
     League& operator=(const League&) = delete;
@@ -62,6 +64,8 @@ private:
     Printer pagePrinter_;
     WindowControls& controls_;
     Dialogs& dialogs_;
+    // The main window's common dialog, kept with its settings from one use to the next.
+    CommonDialog& CommonDialog1;
     RandomSource& random_;
     // The open fixture file, from "Start" to the end of the season; null while closed.
     std::unique_ptr<FixtureFile> FileNo;

@@ -49,9 +49,9 @@ void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColo
 
 } // namespace
 
-Spiel::Spiel(RandomSource& random, Dialogs& dialogs, QWidget* parent)
+Spiel::Spiel(RandomSource& random, Dialogs& dialogs, DialogBackend& dialogBackend, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint),
-      startupDirectory_(QDir::currentPath()), dialogs_(dialogs)
+      startupDirectory_(QDir::currentPath()), dialogs_(dialogs), CommonDialog1(dialogBackend)
 {
     setWindowTitle(QStringLiteral("Kal Vurem"));
     setFixedSize(outerSize);
@@ -61,7 +61,7 @@ Spiel::Spiel(RandomSource& random, Dialogs& dialogs, QWidget* parent)
     page_->setCursor(QCursor(artwork(QStringLiteral("sword.png")), 0, 0));
     setCentralWidget(page_);
 
-    league_ = std::make_unique<League>(*page_, *this, dialogs_, random);
+    league_ = std::make_unique<League>(*page_, *this, dialogs_, CommonDialog1, random);
     driver_ = std::make_unique<SeasonDriver>(*league_, *this, dialogs_);
 
     buildMenus();

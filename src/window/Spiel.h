@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowControls.h"
+#include "platform/CommonDialog.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -30,11 +31,13 @@ class Spiel final : public QMainWindow, public WindowControls
 public:
     static constexpr QSize outerSize{751, 510};
 
-    Spiel(RandomSource& random, Dialogs& dialogs, QWidget* parent = nullptr);
+    Spiel(RandomSource& random, Dialogs& dialogs, DialogBackend& dialogBackend,
+          QWidget* parent = nullptr);
     ~Spiel() override;
 
     League& league() { return *league_; }
     PageWidget& page() { return *page_; }
+    CommonDialog& commonDialog() { return CommonDialog1; }
 
     // WindowControls
     QString commandCaption() const override;
@@ -69,6 +72,9 @@ private:
     // The folder that was current when the window was created; nothing changes it.
     const QString startupDirectory_;
     Dialogs& dialogs_;
+    // The window's one common dialog: the team-file load, "Save result" and the help share
+    // it, and it keeps its settings between uses.
+    CommonDialog CommonDialog1;
     PageWidget* page_ = nullptr;
     std::unique_ptr<League> league_;
     std::unique_ptr<SeasonDriver> driver_;

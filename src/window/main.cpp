@@ -1,5 +1,6 @@
 #include "FontSetup.h"
 #include "MessageBoxDialogs.h"
+#include "QtDialogBackend.h"
 #include "Spiel.h"
 #include "TimeOfDayRandom.h"
 
@@ -19,8 +20,10 @@ int main(int argc, char* argv[])
 
     kalvurem::TimeOfDayRandom random;
     kalvurem::MessageBoxDialogs dialogs(nullptr);
-    kalvurem::Spiel spiel(random, dialogs);
+    kalvurem::QtDialogBackend dialogBackend(nullptr);
+    kalvurem::Spiel spiel(random, dialogs, dialogBackend);
     dialogs.setParent(&spiel);
+    dialogBackend.setParent(&spiel);
     QObject::connect(&spiel, &kalvurem::Spiel::exitRequested, &app, [] {
         QApplication::closeAllWindows();
         QApplication::quit();

@@ -4,6 +4,7 @@
 #include "FontSetup.h"
 #include "League.h"
 #include "PageWidget.h"
+#include "ScriptedDialogBackend.h"
 #include "ScriptedDialogs.h"
 #include "SeasonDriver.h"
 #include "TimeOfDayRandom.h"
@@ -51,7 +52,9 @@ void playMatchDays(benchmark::State& state, PageSurface& page,
     controls.directory = dir.path();
     ScriptedDialogs dialogs;
     TimeOfDayRandom random;
-    League league(page, controls, dialogs, random);
+    ScriptedDialogBackend dialogBackend;
+    CommonDialog commonDialog(dialogBackend);
+    League league(page, controls, dialogs, commonDialog, random);
     league.startUp();
     league.DataOpen();
 
@@ -124,7 +127,9 @@ void wholeSeasonOnThePage(benchmark::State& state)
     controls.directory = QStringLiteral(KALVUREM_DATA_DIR);
     ScriptedDialogs dialogs;
     TimeOfDayRandom random;
-    League league(page, controls, dialogs, random);
+    ScriptedDialogBackend dialogBackend;
+    CommonDialog commonDialog(dialogBackend);
+    League league(page, controls, dialogs, commonDialog, random);
     SeasonDriver driver(league, controls, dialogs);
     league.startUp();
 

@@ -3,6 +3,7 @@
 #include "CharGridPage.h"
 #include "FakeControls.h"
 #include "League.h"
+#include "ScriptedDialogBackend.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 
@@ -17,7 +18,9 @@ struct LeagueRig
     FakeControls controls;
     ScriptedDialogs dialogs;
     ScriptedRandom random;
-    League league{page, controls, dialogs, random};
+    ScriptedDialogBackend dialogBackend;
+    CommonDialog commonDialog{dialogBackend};
+    League league{page, controls, dialogs, commonDialog, random};
     SeasonState& s = league.season();
 
     LeagueRig()

@@ -4,6 +4,7 @@
 #include "League.h"
 #include "PageWidget.h"
 #include "Printer.h"
+#include "ScriptedDialogBackend.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 #include "Spiel.h"
@@ -29,6 +30,7 @@ class MainWindowTest : public QObject
 private:
     ScriptedRandom random;
     ScriptedDialogs dialogs;
+    ScriptedDialogBackend dialogBackend;
     std::unique_ptr<Spiel> window;
 
     template <typename T> T* control(const char* name)
@@ -48,7 +50,7 @@ private slots:
     {
         random.fallback = 0.0f;
         dialogs = ScriptedDialogs();
-        window = std::make_unique<Spiel>(random, dialogs);
+        window = std::make_unique<Spiel>(random, dialogs, dialogBackend);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -346,7 +348,7 @@ private slots:
         // The game reads its fixture files from the folder it was started in.
         const QString before = QDir::currentPath();
         QDir::setCurrent(QStringLiteral(KALVUREM_DATA_DIR));
-        window = std::make_unique<Spiel>(random, dialogs);
+        window = std::make_unique<Spiel>(random, dialogs, dialogBackend);
         QDir::setCurrent(before);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
