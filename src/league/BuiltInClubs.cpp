@@ -1,4 +1,4 @@
-#include "BuiltInClubs.h"
+#include "league/BuiltInClubs.h"
 
 namespace kalvurem {
 

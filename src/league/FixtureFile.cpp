@@ -1,8 +1,8 @@
-#include "FixtureFile.h"
+#include "league/FixtureFile.h"
 
-#include "Dialogs.h"
-#include "League.h"
-#include "WindowControls.h"
+#include "league/Dialogs.h"
+#include "league/League.h"
+#include "league/WindowControls.h"
 
 #include <limits>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldReader.h"
+#include "platform/FieldReader.h"
 
 #include <QByteArray>
 #include <QFile>

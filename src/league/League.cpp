@@ -1,9 +1,9 @@
-#include "League.h"
+#include "league/League.h"
 
-#include "BuiltInClubs.h"
-#include "FixtureFile.h"
-#include "PrintTarget.h"
-#include "WindowControls.h"
+#include "league/BuiltInClubs.h"
+#include "league/FixtureFile.h"
+#include "league/PrintTarget.h"
+#include "league/WindowControls.h"
 #include "platform/CommonDialog.h"
 
 namespace kalvurem {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Printer.h"
-#include "SeasonState.h"
+#include "league/Printer.h"
+#include "league/SeasonState.h"
 
 #include <QString>
 #include <memory>

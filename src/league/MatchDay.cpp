@@ -1,11 +1,11 @@
-#include "MatchDay.h"
+#include "league/MatchDay.h"
 
-#include "Dialogs.h"
-#include "FixtureFile.h"
-#include "League.h"
-#include "MatchDayLines.h"
-#include "RandomSource.h"
-#include "Standings.h"
+#include "league/Dialogs.h"
+#include "league/FixtureFile.h"
+#include "league/League.h"
+#include "league/MatchDayLines.h"
+#include "league/Standings.h"
+#include "platform/RandomSource.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Number.h"
-#include "SeasonState.h"
+#include "league/Number.h"
+#include "league/SeasonState.h"
 
 #include <QString>
 #include <vector>

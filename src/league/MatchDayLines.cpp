@@ -1,6 +1,6 @@
-#include "MatchDayLines.h"
+#include "league/MatchDayLines.h"
 
-#include "Printer.h"
+#include "league/Printer.h"
 
 namespace kalvurem {
 

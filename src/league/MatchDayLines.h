@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Number.h"
+#include "league/Number.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "league/NumberText.h"
 
 #include <array>
 #include <charconv>

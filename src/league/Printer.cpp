@@ -1,6 +1,6 @@
-#include "Printer.h"
+#include "league/Printer.h"
 
-#include "NumberText.h"
+#include "league/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

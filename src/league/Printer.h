@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Number.h"
-#include "PrintTarget.h"
+#include "league/Number.h"
+#include "league/PrintTarget.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Number.h"
-#include "Slots.h"
+#include "league/Number.h"
+#include "league/Slots.h"
 
 #include <QString>
 #include <cstdint>

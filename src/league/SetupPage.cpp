@@ -1,8 +1,8 @@
-#include "SetupPage.h"
+#include "league/SetupPage.h"
 
-#include "League.h"
-#include "Printer.h"
-#include "SeasonState.h"
+#include "league/League.h"
+#include "league/Printer.h"
+#include "league/SeasonState.h"
 
 namespace kalvurem {
 

@@ -1,7 +1,7 @@
-#include "Standings.h"
+#include "league/Standings.h"
 
-#include "NumberText.h"
-#include "SeasonState.h"
+#include "league/NumberText.h"
+#include "league/SeasonState.h"
 
 namespace kalvurem {
 

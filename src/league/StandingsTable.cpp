@@ -1,9 +1,9 @@
-#include "StandingsTable.h"
+#include "league/StandingsTable.h"
 
-#include "League.h"
-#include "MatchDayLines.h"
-#include "Printer.h"
-#include "SeasonState.h"
+#include "league/League.h"
+#include "league/MatchDayLines.h"
+#include "league/Printer.h"
+#include "league/SeasonState.h"
 
 namespace kalvurem {
 

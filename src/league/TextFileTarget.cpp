@@ -1,6 +1,6 @@
-#include "TextFileTarget.h"
+#include "league/TextFileTarget.h"
 
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 #include <QtMath>
 

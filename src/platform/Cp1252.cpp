@@ -1,4 +1,4 @@
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 #include <QList>
 #include <array>

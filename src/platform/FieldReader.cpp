@@ -1,4 +1,4 @@
-#include "FieldReader.h"
+#include "platform/FieldReader.h"
 
 #include <QIODevice>
 

@@ -1,4 +1,4 @@
-#include "FontSetup.h"
+#include "window/FontSetup.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "MessageBoxDialogs.h"
+#include "window/MessageBoxDialogs.h"
 
 #include <QMessageBox>
 

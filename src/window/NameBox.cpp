@@ -1,4 +1,4 @@
-#include "NameBox.h"
+#include "window/NameBox.h"
 
 #include <QKeyEvent>
 

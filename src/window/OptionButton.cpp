@@ -1,4 +1,4 @@
-#include "OptionButton.h"
+#include "window/OptionButton.h"
 
 #include <QFocusEvent>
 

@@ -1,4 +1,4 @@
-#include "PageWidget.h"
+#include "window/PageWidget.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "QtDialogBackend.h"
+#include "window/QtDialogBackend.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
-#include "SeasonDriver.h"
+#include "window/SeasonDriver.h"
 
-#include "Dialogs.h"
-#include "League.h"
-#include "WindowControls.h"
+#include "league/Dialogs.h"
+#include "league/League.h"
+#include "league/WindowControls.h"
 
 namespace kalvurem {
 

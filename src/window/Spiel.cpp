@@ -1,14 +1,14 @@
-#include "Spiel.h"
+#include "window/Spiel.h"
 
-#include "Artwork.h"
-#include "Centring.h"
-#include "FontSetup.h"
-#include "League.h"
-#include "NameBox.h"
-#include "OptionButton.h"
-#include "PageWidget.h"
-#include "PictureButton.h"
-#include "SeasonDriver.h"
+#include "league/League.h"
+#include "window/Artwork.h"
+#include "window/Centring.h"
+#include "window/FontSetup.h"
+#include "window/NameBox.h"
+#include "window/OptionButton.h"
+#include "window/PageWidget.h"
+#include "window/PictureButton.h"
+#include "window/SeasonDriver.h"
 
 #include <QAction>
 #include <QDir>

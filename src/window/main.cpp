@@ -1,8 +1,8 @@
-#include "FontSetup.h"
-#include "MessageBoxDialogs.h"
-#include "QtDialogBackend.h"
-#include "Spiel.h"
-#include "TimeOfDayRandom.h"
+#include "platform/TimeOfDayRandom.h"
+#include "window/FontSetup.h"
+#include "window/MessageBoxDialogs.h"
+#include "window/QtDialogBackend.h"
+#include "window/Spiel.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,13 +1,13 @@
-#include "Artwork.h"
-#include "CharGridPage.h"
-#include "FakeControls.h"
-#include "FontSetup.h"
-#include "League.h"
-#include "PageWidget.h"
-#include "ScriptedDialogBackend.h"
-#include "ScriptedDialogs.h"
-#include "SeasonDriver.h"
-#include "TimeOfDayRandom.h"
+#include "fakes/CharGridPage.h"
+#include "fakes/FakeControls.h"
+#include "fakes/ScriptedDialogBackend.h"
+#include "fakes/ScriptedDialogs.h"
+#include "league/League.h"
+#include "platform/TimeOfDayRandom.h"
+#include "window/Artwork.h"
+#include "window/FontSetup.h"
+#include "window/PageWidget.h"
+#include "window/SeasonDriver.h"
 
 #include <QApplication>
 #include <QFile>

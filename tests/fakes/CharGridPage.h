@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintTarget.h"
+#include "league/PrintTarget.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowControls.h"
+#include "league/WindowControls.h"
 
 #include <QString>
 #include <functional>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CharGridPage.h"
-#include "FakeControls.h"
-#include "League.h"
-#include "ScriptedDialogBackend.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
+#include "fakes/CharGridPage.h"
+#include "fakes/FakeControls.h"
+#include "fakes/ScriptedDialogBackend.h"
+#include "fakes/ScriptedDialogs.h"
+#include "fakes/ScriptedRandom.h"
+#include "league/League.h"
 
 namespace kalvurem::testing {
 

@@ -1,11 +1,11 @@
-#include "FixtureFile.h"
-#include "CharGridPage.h"
-#include "FakeControls.h"
-#include "FieldReader.h"
-#include "League.h"
-#include "LeagueRig.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
+#include "league/FixtureFile.h"
+#include "fakes/CharGridPage.h"
+#include "fakes/FakeControls.h"
+#include "fakes/LeagueRig.h"
+#include "fakes/ScriptedDialogs.h"
+#include "fakes/ScriptedRandom.h"
+#include "league/League.h"
+#include "platform/FieldReader.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "Printer.h"
-#include "BuiltInClubs.h"
-#include "CharGridPage.h"
-#include "NumberText.h"
-#include "SeasonState.h"
-#include "SetupPage.h"
-#include "TextFileTarget.h"
+#include "league/Printer.h"
+#include "fakes/CharGridPage.h"
+#include "league/BuiltInClubs.h"
+#include "league/NumberText.h"
+#include "league/SeasonState.h"
+#include "league/SetupPage.h"
+#include "league/TextFileTarget.h"
 
 #include <gtest/gtest.h>
 

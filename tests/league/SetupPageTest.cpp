@@ -1,10 +1,10 @@
-#include "BuiltInClubs.h"
-#include "CharGridPage.h"
-#include "FakeControls.h"
-#include "League.h"
-#include "LeagueRig.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
+#include "fakes/CharGridPage.h"
+#include "fakes/FakeControls.h"
+#include "fakes/LeagueRig.h"
+#include "fakes/ScriptedDialogs.h"
+#include "fakes/ScriptedRandom.h"
+#include "league/BuiltInClubs.h"
+#include "league/League.h"
 
 #include <gtest/gtest.h>
 

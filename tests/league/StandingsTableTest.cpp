@@ -1,14 +1,14 @@
-#include "StandingsTable.h"
-#include "CharGridPage.h"
-#include "FakeControls.h"
-#include "League.h"
-#include "LeagueRig.h"
-#include "Printer.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
-#include "SeasonState.h"
+#include "league/StandingsTable.h"
+#include "fakes/CharGridPage.h"
+#include "fakes/FakeControls.h"
+#include "fakes/LeagueRig.h"
+#include "fakes/ScriptedDialogs.h"
+#include "fakes/ScriptedRandom.h"
+#include "league/League.h"
+#include "league/Printer.h"
+#include "league/SeasonState.h"
 
-#include "QStringPrinting.h"
+#include "fakes/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

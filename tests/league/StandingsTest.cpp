@@ -1,8 +1,8 @@
-#include "Standings.h"
-#include "LeagueRig.h"
-#include "SeasonState.h"
+#include "league/Standings.h"
+#include "fakes/LeagueRig.h"
+#include "league/SeasonState.h"
 
-#include "QStringPrinting.h"
+#include "fakes/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "TimeOfDayRandom.h"
+#include "platform/TimeOfDayRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "SeasonDriver.h"
-#include "CharGridPage.h"
-#include "FakeControls.h"
-#include "League.h"
-#include "LeagueRig.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
+#include "window/SeasonDriver.h"
+#include "fakes/CharGridPage.h"
+#include "fakes/FakeControls.h"
+#include "fakes/LeagueRig.h"
+#include "fakes/ScriptedDialogs.h"
+#include "fakes/ScriptedRandom.h"
+#include "league/League.h"
 
-#include "QStringPrinting.h"
+#include "fakes/QStringPrinting.h"
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>

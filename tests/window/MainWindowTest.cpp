@@ -1,13 +1,13 @@
-#include "Centring.h"
-#include "CharGridPage.h"
-#include "FontSetup.h"
-#include "League.h"
-#include "PageWidget.h"
-#include "Printer.h"
-#include "ScriptedDialogBackend.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
-#include "Spiel.h"
+#include "fakes/CharGridPage.h"
+#include "fakes/ScriptedDialogBackend.h"
+#include "fakes/ScriptedDialogs.h"
+#include "fakes/ScriptedRandom.h"
+#include "league/League.h"
+#include "league/Printer.h"
+#include "window/Centring.h"
+#include "window/FontSetup.h"
+#include "window/PageWidget.h"
+#include "window/Spiel.h"
 
 #include <QAction>
 #include <QDir>
