@@ -1,9 +1,5 @@
 #include "league/FixtureFile.h"
 
-#include "league/Dialogs.h"
-#include "league/League.h"
-#include "league/WindowControls.h"
-
 #include <limits>
 #include <optional>
 
@@ -41,14 +37,14 @@ std::optional<qint64> wholeNumber(QByteArray text)
 
 FixtureFile::FixtureFile(const QString& path) : path_(path), file_(path), fields_(file_) {}
 
-FixtureFile::Opening FixtureFile::open(const QString& path)
+Result<std::unique_ptr<FixtureFile>> FixtureFile::open(const QString& path)
 {
     std::unique_ptr<FixtureFile> fixture(new FixtureFile(path));
     // Binary mode: the field reader knows every kind of line end itself.
     if (!fixture->file_.open(QIODevice::ReadOnly)) {
-        return {nullptr, fixture->file_.errorString()};
+        return Result<std::unique_ptr<FixtureFile>>::refused(fixture->file_.errorString());
     }
-    return {std::move(fixture), QString()};
+    return Result<std::unique_ptr<FixtureFile>>::ok(std::move(fixture));
 }
 
 FixturePairRead FixtureFile::readPair()
@@ -74,35 +70,6 @@ FixturePairRead FixtureFile::readPair()
         *club = *number;
     }
     return read;
-}
-
-QString League::fixturePath() const
-{
-    // Joined as it stands: a root folder gives two separators in a row.
-    return controls_.startupDirectory() + QLatin1Char('/') + s_.DataDatei;
-}
-
-void League::DataOpen()
-{
-    closeFixtureFile();
-    const QString path = fixturePath();
-    FixtureFile::Opening opening = FixtureFile::open(path);
-    if (!opening.file) {
-        dialogs_.showError(QStringLiteral("The fixture file \"%1\" cannot be opened: %2.")
-                               .arg(path, opening.error));
-        return;
-    }
-    FileNo = std::move(opening.file);
-}
-
-bool League::isFixtureFileOpen() const
-{
-    return FileNo != nullptr;
-}
-
-void League::closeFixtureFile()
-{
-    FileNo.reset();
 }
 
 } // namespace kalvurem

@@ -1,10 +1,17 @@
 #include "league/League.h"
 
 #include "league/BuiltInClubs.h"
+#include "league/Dialogs.h"
 #include "league/FixtureFile.h"
+#include "league/MatchDayCalculator.h"
+#include "league/MatchDayLines.h"
+#include "league/MatchDayPairings.h"
 #include "league/PrintTarget.h"
+#include "league/SetupPage.h"
+#include "league/StandingsTable.h"
 #include "league/WindowControls.h"
 #include "platform/CommonDialog.h"
+#include "platform/RandomSource.h"
 
 namespace kalvurem {
 
@@ -54,12 +61,41 @@ void League::startUp()
     VariablesReset();
 
     const auto& names = builtInClubNames();
-    for (int club = 1; club <= 12; ++club) {
+    for (int club = 1; club <= ClubSlots<Number>::last; ++club) {
         s_.TeamName[club] = names[static_cast<std::size_t>(club - 1)];
         s_.MultiB[club] = 1;
         s_.OB[club] = 1;
         s_.DB[club] = 1;
     }
+}
+
+void League::chooseClubCount(int clubs)
+{
+    if (clubs == 8) {
+        s_.DataDatei = s_.DataDatei8;
+        s_.Spieltage = s_.Spieltage8;
+    } else if (clubs == 12) {
+        s_.DataDatei = s_.DataDatei12;
+        s_.Spieltage = s_.Spieltage12;
+    } else {
+        return;
+    }
+    s_.Teams = static_cast<Int16>(clubs);
+}
+
+void League::setPointsForWin(double points)
+{
+    s_.PS = points;
+}
+
+void League::setPointsForDraw(double points)
+{
+    s_.PU = points;
+}
+
+void League::setTournamentName(const QString& name)
+{
+    s_.Turniername = name;
 }
 
 void League::VariablesReset()
@@ -71,19 +107,102 @@ void League::VariablesReset()
     s_.Spieltag = 0;
     // The bounds are those of the tables, not of the club count: a season of 8 clubs that
     // follows one of 12 must not inherit counts from the larger table.
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 1; i <= DisplaySlots<Number>::last; ++i) {
         s_.Siege[i] = 0;
         s_.Niederlagen[i] = 0;
         s_.Unentschieden[i] = 0;
         s_.Tordifferenz[i] = 0;
         s_.Punkte[i] = 0;
     }
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= ClubSlots<Number>::last; ++i) {
         s_.Minuspunkte[i] = 0;
         s_.Gegentore[i] = 0;
         s_.Tore[i] = 0;
         s_.Platz[i] = 0;
     }
+}
+
+QString League::fixturePath() const
+{
+    // Joined as it stands: a root folder gives two separators in a row.
+    return controls_.startupDirectory() + QLatin1Char('/') + s_.DataDatei;
+}
+
+void League::DataOpen()
+{
+    closeFixtureFile();
+    const QString path = fixturePath();
+    Result<std::unique_ptr<FixtureFile>> opened = FixtureFile::open(path);
+    if (!opened.isOk()) {
+        dialogs_.showError(QStringLiteral("The fixture file \"%1\" cannot be opened: %2.")
+                               .arg(path, opened.message()));
+        return;
+    }
+    FileNo = std::move(opened).value();
+}
+
+bool League::isFixtureFileOpen() const
+{
+    return FileNo != nullptr;
+}
+
+void League::closeFixtureFile()
+{
+    FileNo.reset();
+}
+
+Outcome League::SpieltagRechnung()
+{
+    random_.reseedFromTimeOfDay();
+
+    const Result<std::vector<Pairing>> pairings =
+        readMatchDayPairings(FileNo.get(), FileNo ? FileNo->path() : fixturePath(),
+                             s_.pairsPerMatchDay(), s_.Spieltag + 1);
+    if (!pairings.isOk()) {
+        dialogs_.showError(pairings.message());
+        return pairings.outcome();
+    }
+
+    PlayedMatchDay day = MatchDayCalculator(random_).play(s_, pairings.value());
+    s_ = std::move(day.season);
+
+    clearPage();
+    printMatchDayHeading(pagePrinter_, s_.Spieltag, s_.Turniername);
+    for (const ResultLine& line : day.lines) {
+        printResultLine(pagePrinter_, line.homeName, line.awayName, line.homeGoals, line.awayGoals);
+    }
+    SpieltagTabelle();
+    return Outcome::done();
+}
+
+void League::OptionsSee()
+{
+    clearPage();
+    printSetupPage(pagePrinter_, s_);
+}
+
+void League::SpieltagTabelle()
+{
+    pagePrinter_.endLine();
+    for (int slot = s_.Teams + 1; slot <= 2 * s_.Teams; ++slot) {
+        printStandingsLine(pagePrinter_, s_, slot);
+    }
+}
+
+void League::SpieltagErgebnisse()
+{
+    clearPage();
+    printMatchDayHeading(pagePrinter_, s_.Spieltag, s_.Turniername);
+    const int pairs = s_.pairsPerMatchDay();
+    for (int i = 1; i <= pairs; ++i) {
+        s_.Heim = s_.Paarung[i];
+        s_.Gast = s_.Paarung[i + pairs];
+        const int home = static_cast<int>(s_.Heim);
+        const int away = static_cast<int>(s_.Gast);
+        printResultLine(pagePrinter_, s_.TeamName[home], s_.TeamName[away], s_.SpielTore[home],
+                        s_.SpielTore[away]);
+    }
+    SpieltagTabelle();
 }
 
 void League::OptionsChange()

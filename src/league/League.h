@@ -1,5 +1,6 @@
 #pragma once
 
+#include "league/Outcome.h"
 #include "league/Printer.h"
 #include "league/SeasonState.h"
 
@@ -11,17 +12,10 @@ namespace kalvurem {
 class CommonDialog;
 class Dialogs;
 class FixtureFile;
+class LeagueTestAccess;
 class PageSurface;
 class RandomSource;
 class WindowControls;
-
-// How a match day ended: computed and printed, or refused with the reason shown to the
-// user, in which case the season is exactly as it was before.
-struct MatchDayOutcome
-{
-    bool computed = false;
-    QString error;
-};
 
 // The league engine: the season state and the operations the main window calls on it.
 // It prints on the window's page and works on the window's controls only through the
@@ -35,9 +29,15 @@ public:
     League(const League&) = delete;
     League& operator=(const League&) = delete;
 
-    // The settings and records; the main window reads and writes the public settings.
-    SeasonState& season() { return s_; }
+    // The settings and records, for reading: every change goes through an operation.
     const SeasonState& season() const { return s_; }
+
+    // The settings the set-up controls stand for. The club count sets the fixture file and
+    // the season length with it; any count but 8 or 12 leaves all three as they are.
+    void chooseClubCount(int clubs);
+    void setPointsForWin(double points);
+    void setPointsForDraw(double points);
+    void setTournamentName(const QString& name);
 
     // The main window's start-up sequence: defaults, reset and the built-in clubs.
     void startUp();
@@ -46,7 +46,9 @@ public:
     void VariablesReset();
     void OptionsSee();
     void OptionsChange();
-    MatchDayOutcome SpieltagRechnung();
+    // Plays the next match day and prints it; a refusal has been shown to the user and
+    // leaves the season as it was.
+    Outcome SpieltagRechnung();
     void SpieltagTabelle();
     void SpieltagErgebnisse();
 
@@ -55,6 +57,9 @@ public:
     void closeFixtureFile();
 
 private:
+    // Tests arrange records in the middle of a season that no operation sets directly.
+    friend class LeagueTestAccess;
+
     void clearPage();
     // Where DataOpen looks for the season's fixture file.
     QString fixturePath() const;

@@ -1,6 +1,5 @@
 #include "league/SetupPage.h"
 
-#include "league/League.h"
 #include "league/Printer.h"
 #include "league/SeasonState.h"
 
@@ -47,12 +46,6 @@ void printSetupPage(Printer& printer, const SeasonState& season)
             .number(season.DB[club])
             .endLine();
     }
-}
-
-void League::OptionsSee()
-{
-    clearPage();
-    printSetupPage(pagePrinter_, s_);
 }
 
 } // namespace kalvurem

@@ -1,7 +1,5 @@
 #include "league/StandingsTable.h"
 
-#include "league/League.h"
-#include "league/MatchDayLines.h"
 #include "league/Printer.h"
 #include "league/SeasonState.h"
 
@@ -33,30 +31,6 @@ void printStandingsLine(Printer& printer, const SeasonState& s, int slot)
         .text(QStringLiteral(":"))
         .text(s.GegentoreText[slot]);
     printer.column(70).number(s.Punkte[slot]).column(75).text(s.MinuspunkteText[slot]).endLine();
-}
-
-void League::SpieltagTabelle()
-{
-    pagePrinter_.endLine();
-    for (int slot = s_.Teams + 1; slot <= 2 * s_.Teams; ++slot) {
-        printStandingsLine(pagePrinter_, s_, slot);
-    }
-}
-
-void League::SpieltagErgebnisse()
-{
-    clearPage();
-    printMatchDayHeading(pagePrinter_, s_.Spieltag, s_.Turniername);
-    const int pairs = s_.pairsPerMatchDay();
-    for (int i = 1; i <= pairs; ++i) {
-        s_.Heim = s_.Paarung[i];
-        s_.Gast = s_.Paarung[i + pairs];
-        const int home = static_cast<int>(s_.Heim);
-        const int away = static_cast<int>(s_.Gast);
-        printResultLine(pagePrinter_, s_.TeamName[home], s_.TeamName[away], s_.SpielTore[home],
-                        s_.SpielTore[away]);
-    }
-    SpieltagTabelle();
 }
 
 } // namespace kalvurem

@@ -4,6 +4,8 @@
 #include "league/League.h"
 #include "league/WindowControls.h"
 
+#include <tuple>
+
 namespace kalvurem {
 
 SeasonDriver::SeasonDriver(League& league, WindowControls& controls, Dialogs& dialogs)
@@ -13,14 +15,17 @@ SeasonDriver::SeasonDriver(League& league, WindowControls& controls, Dialogs& di
 
 void SeasonDriver::commandClicked()
 {
-    SeasonState& season = league_.season();
+    const SeasonState& season = league_.season();
     if (controls_.commandCaption() == QLatin1String("Start")) {
         controls_.setCommandCaption(QStringLiteral("Next"));
         controls_.setSetupControlsVisible(false);
         league_.DataOpen();
     }
+    // A refused match day has told the player why and left the season as it was; the
+    // click goes on either way, so a file that failed to open is followed by the match
+    // day's own report that it is not open.
     if (season.Spieltag < season.Spieltage) {
-        league_.SpieltagRechnung();
+        std::ignore = league_.SpieltagRechnung();
     }
     if (season.Spieltag == season.Spieltage) {
         league_.closeFixtureFile();

@@ -198,7 +198,7 @@ void Spiel::connectHandlers()
         });
     }
     connect(Text1, &QLineEdit::textChanged, this,
-            [this](const QString& text) { league_->season().Turniername = text; });
+            [this](const QString& text) { league_->setTournamentName(text); });
 
     connect(Picture1, &PictureButton::clicked, this, [this] { league_->SpieltagErgebnisse(); });
     connect(Picture2, &PictureButton::clicked, this, [this] { league_->OptionsSee(); });
@@ -209,35 +209,27 @@ void Spiel::connectHandlers()
 
 void Spiel::storeWin2()
 {
-    league_->season().PS = 2;
+    league_->setPointsForWin(2);
 }
 void Spiel::storeWin3()
 {
-    league_->season().PS = 3;
+    league_->setPointsForWin(3);
 }
 void Spiel::storeDraw0()
 {
-    league_->season().PU = 0;
+    league_->setPointsForDraw(0);
 }
 void Spiel::storeDraw1()
 {
-    league_->season().PU = 1;
+    league_->setPointsForDraw(1);
 }
-
 void Spiel::storeEightClubs()
 {
-    SeasonState& s = league_->season();
-    s.DataDatei = s.DataDatei8;
-    s.Spieltage = s.Spieltage8;
-    s.Teams = 8;
+    league_->chooseClubCount(8);
 }
-
 void Spiel::storeTwelveClubs()
 {
-    SeasonState& s = league_->season();
-    s.DataDatei = s.DataDatei12;
-    s.Spieltage = s.Spieltage12;
-    s.Teams = 12;
+    league_->chooseClubCount(12);
 }
 
 void Spiel::exitGame()

@@ -69,12 +69,12 @@ void playMatchDays(benchmark::State& state, PageSurface& page,
             }
             state.ResumeTiming();
         }
-        const MatchDayOutcome outcome = league.SpieltagRechnung();
+        const Outcome outcome = league.SpieltagRechnung();
         afterMatchDay();
-        if (!outcome.computed) {
+        if (outcome.isRefused()) {
             // Kept beyond the call: older versions of the library hold on to the pointer.
             static std::string error;
-            error = outcome.error.toStdString();
+            error = outcome.message().toStdString();
             state.SkipWithError(error.c_str());
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "fakes/CharGridPage.h"
 #include "fakes/FakeControls.h"
+#include "fakes/LeagueTestAccess.h"
 #include "fakes/ScriptedDialogBackend.h"
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/ScriptedRandom.h"
@@ -10,7 +11,7 @@
 namespace kalvurem::testing {
 
 // The league with its window replaced by fakes: a character-grid page, controls whose name
-// box writes back into the tournament name as the real one does, scripted dialogs and
+// box sets the tournament name as the real one does, scripted dialogs and
 // scripted random numbers.
 struct LeagueRig
 {
@@ -21,11 +22,15 @@ struct LeagueRig
     ScriptedDialogBackend dialogBackend;
     CommonDialog commonDialog{dialogBackend};
     League league{page, controls, dialogs, commonDialog, random};
-    SeasonState& s = league.season();
+    // The season as the window sees it.
+    const SeasonState& s = league.season();
+    // The season open for arranging records that no operation sets directly.
+    SeasonState& arranged = LeagueTestAccess::season(league);
 
     LeagueRig()
     {
-        controls.onNameBoxChanged = [this](const QString& text) { s.Turniername = text; };
+        // The window's name box hands every change to the league.
+        controls.onNameBoxChanged = [this](const QString& text) { league.setTournamentName(text); };
     }
     LeagueRig(const LeagueRig&) = delete;
     LeagueRig& operator=(const LeagueRig&) = delete;

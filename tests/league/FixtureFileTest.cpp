@@ -34,14 +34,15 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 std::vector<FixturePair> readAllPairs(const QString& path, FixturePairRead::Status* end = nullptr)
 {
-    FixtureFile::Opening opening = FixtureFile::open(path);
-    EXPECT_TRUE(opening.file) << opening.error.toStdString();
+    Result<std::unique_ptr<FixtureFile>> opened = FixtureFile::open(path);
+    EXPECT_TRUE(opened.isOk()) << opened.message().toStdString();
     std::vector<FixturePair> pairs;
-    if (!opening.file) {
+    if (!opened.isOk()) {
         return pairs;
     }
+    const std::unique_ptr<FixtureFile> file = std::move(opened).value();
     for (;;) {
-        const FixturePairRead read = opening.file->readPair();
+        const FixturePairRead read = file->readPair();
         if (read.status != FixturePairRead::Status::Complete) {
             if (end) {
                 *end = read.status;
@@ -166,10 +167,10 @@ TEST(FixtureFileReading, TellsWhyAPairCannotBeRead)
     QTemporaryDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        FixtureFile::Opening opening =
+        Result<std::unique_ptr<FixtureFile>> opened =
             FixtureFile::open(writeFile(dir, QStringLiteral("F.KVD"), c.text));
-        ASSERT_TRUE(opening.file);
-        const FixturePairRead read = opening.file->readPair();
+        ASSERT_TRUE(opened.isOk()) << opened.message().toStdString();
+        const FixturePairRead read = opened.value()->readPair();
         EXPECT_EQ(read.status, c.status);
         EXPECT_EQ(read.field, c.field);
         if (c.status == Status::Complete) {
@@ -309,7 +310,7 @@ TEST_F(DataOpen, ReportsAMissingFileByPathAndReasonAndLeavesNoneOpen)
     writeFile(dir, QStringLiteral("DATA12.KVD"), "1,2\r\n");
     league.DataOpen();
     ASSERT_TRUE(league.isFixtureFileOpen());
-    s.DataDatei = s.DataDatei8; // there is no DATA08.KVD in the folder
+    league.chooseClubCount(8); // there is no DATA08.KVD in the folder
 
     league.DataOpen();
 
@@ -326,12 +327,12 @@ TEST_F(DataOpen, ReportsAMissingFileByPathAndReasonAndLeavesNoneOpen)
 TEST_F(DataOpen, JoinsARootFolderWithTwoSeparatorsAsItStands)
 {
     controls.directory = QStringLiteral("/");
-    s.DataDatei = QStringLiteral("NO-SUCH-FIXTURE.KVD");
+    ASSERT_FALSE(QFile::exists(QStringLiteral("/DATA12.KVD")));
 
     league.DataOpen();
 
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors().first().contains(QLatin1String("\"//NO-SUCH-FIXTURE.KVD\"")))
+    EXPECT_TRUE(dialogs.errors().first().contains(QLatin1String("\"//DATA12.KVD\"")))
         << dialogs.errors().first().toStdString();
 }
 

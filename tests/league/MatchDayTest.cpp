@@ -1,11 +1,12 @@
-#include "league/MatchDay.h"
 #include "fakes/CharGridPage.h"
 #include "fakes/FakeControls.h"
 #include "fakes/LeagueRig.h"
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/ScriptedRandom.h"
 #include "league/BuiltInClubs.h"
+#include "league/GoalRule.h"
 #include "league/League.h"
+#include "league/MatchDayCalculator.h"
 #include "platform/TimeOfDayRandom.h"
 
 #include <QFile>
@@ -23,22 +24,16 @@ namespace {
 // Day 1 of eight clubs, in the shipped file's layout.
 const QByteArray eightClubDay = "1,2\r\n3,4\r\n5,6\r\n7,8\r\n";
 
-struct MatchDayFixture : public ::testing::Test, public LeagueRig
+// A started league that reads its fixture file from a folder of its own.
+struct MatchDayRig : public LeagueRig
 {
     QTemporaryDir dir;
 
-    MatchDayFixture()
+    MatchDayRig()
     {
         league.startUp();
         controls.directory = dir.path();
         random.fallback = 0.5f;
-    }
-
-    void useEightClubs()
-    {
-        s.Teams = 8;
-        s.DataDatei = s.DataDatei8;
-        s.Spieltage = 14;
     }
 
     void writeFixture(const QByteArray& bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
@@ -63,6 +58,10 @@ struct MatchDayFixture : public ::testing::Test, public LeagueRig
         }
         return stored;
     }
+};
+
+struct MatchDayFixture : public ::testing::Test, public MatchDayRig
+{
 };
 
 // Everything a match day may change, as text, so a failed day can be shown to change none.
@@ -255,12 +254,13 @@ TEST_F(OnePairing, BreaksALevelScoreOnlyWhenADrawEarnsNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        s.PU = c.pu;
-        s.PS = c.ps;
+        SeasonState before = s;
+        before.PU = c.pu;
+        before.PS = c.ps;
+        ScriptedRandom random; // a number drawn beyond the script fails the test
         random.numbers = c.numbers;
-        random.fallback = -1; // a number drawn beyond the script fails the test
 
-        const PlayedMatchDay day = MatchDayCalculator(random).play(s, {{1, 2}});
+        const PlayedMatchDay day = MatchDayCalculator(random).play(before, {{1, 2}});
 
         EXPECT_EQ(day.season.SpielTore[1], c.homeGoals);
         EXPECT_EQ(day.season.SpielTore[2], c.awayGoals);
@@ -299,6 +299,7 @@ TEST_F(OnePairing, AddsTheResultToBothClubsRecords)
         before.DB[2] = 1.5f;
         before.Punkte[1] = 10;
         before.Tore[2] = 5;
+        ScriptedRandom random;
         random.numbers = c.numbers;
 
         const SeasonState after = MatchDayCalculator(random).play(before, {{1, 2}}).season;
@@ -343,7 +344,7 @@ TEST_F(OnePairing, RecordsEachResultLineWithTheGoalsOfItsMoment)
 
 TEST_F(OnePairing, PlaysAClubOutsideTheSeasonWithTheValuesAtItsIndex)
 {
-    useEightClubs();
+    league.chooseClubCount(8);
     random.numbers = {0.6f, 0.9f};
 
     const PlayedMatchDay day = MatchDayCalculator(random).play(s, {{9, 0}});
@@ -365,15 +366,15 @@ TEST_F(OnePairing, PlaysAClubOutsideTheSeasonWithTheValuesAtItsIndex)
 
 TEST_F(MatchDay, PrintsTheHeadingAndOneResultLinePerPairing)
 {
-    useEightClubs();
+    league.chooseClubCount(8);
     copyShippedFixture();
     league.DataOpen();
-    s.Spieltag = 2; // the third day of the season reads the first pairs of this file
+    arranged.Spieltag = 2; // the third day of the season reads the first pairs of this file
     random.numbers = {0.75f, 0.5f, 0.1f, 0.99f};
 
-    const MatchDayOutcome outcome = league.SpieltagRechnung();
+    const Outcome outcome = league.SpieltagRechnung();
 
-    ASSERT_TRUE(outcome.computed) << outcome.error.toStdString();
+    ASSERT_TRUE(outcome.isDone()) << outcome.message().toStdString();
     EXPECT_EQ(random.reseeds, 1);
     EXPECT_EQ(page.clears(), 1);
     EXPECT_EQ(page.line(0), QStringLiteral("  3 .Game Day - KalVurem"));
@@ -388,7 +389,7 @@ TEST_F(MatchDay, PrintsTheHeadingAndOneResultLinePerPairing)
     }
 }
 
-TEST_F(MatchDay, StoresHomeClubsFirstAndAwayClubsHalfASeasonLater)
+TEST(MatchDayPairing, StoresHomeClubsFirstAndAwayClubsHalfASeasonLater)
 {
     struct Case
     {
@@ -400,50 +401,48 @@ TEST_F(MatchDay, StoresHomeClubsFirstAndAwayClubsHalfASeasonLater)
         {8, "1,2\r\n3,4\r\n5,6\r\n7,8\r\n", {1, 3, 5, 7, 2, 4, 6, 8}},
         {12, "12,1,2,11,3,10,4,9,5,8,6,7", {12, 2, 3, 4, 5, 6, 1, 11, 10, 9, 8, 7}},
     };
+    // Each row plays on a league of its own; an assertion ends its row only.
+    const auto playRow = [](const Case& c) {
+        MatchDayRig rig;
+        rig.league.chooseClubCount(c.teams);
+        rig.writeFixture(c.day);
+        rig.league.DataOpen();
+
+        ASSERT_TRUE(rig.league.SpieltagRechnung().isDone());
+
+        EXPECT_EQ(rig.pairings(), c.stored);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.teams);
-        if (c.teams == 8) {
-            useEightClubs();
-        } else {
-            s.Teams = 12;
-            s.DataDatei = s.DataDatei12;
-        }
-        writeFixture(c.day);
-        league.DataOpen();
-
-        ASSERT_TRUE(league.SpieltagRechnung().computed);
-
-        EXPECT_EQ(pairings(), c.stored);
+        playRow(c);
     }
 }
 
-TEST_F(MatchDay, ReadsExactlyOneSeasonOfPairsFromTheFile)
+TEST(MatchDaySeason, ReadsExactlyOneSeasonOfPairsFromTheFile)
 {
     struct Case
     {
         int teams;
         int matchDays;
     };
-    for (const Case c : {Case{12, 22}, Case{8, 14}}) {
-        SCOPED_TRACE(c.teams);
-        league.VariablesReset();
-        if (c.teams == 8) {
-            useEightClubs();
-        }
+    const auto playRow = [](const Case& c) {
+        MatchDayRig rig;
+        rig.league.chooseClubCount(c.teams);
         // One match day more than the season: it must still be there after the season.
         const QByteArray extra =
             c.teams == 8 ? "2,1,4,3,6,5,8,7\r\n" : "2,1,4,3,6,5,8,7,10,9,12,11\r\n";
-        copyShippedFixture(extra);
-        league.DataOpen();
+        rig.copyShippedFixture(extra);
+        rig.league.DataOpen();
 
         for (int day = 1; day <= c.matchDays; ++day) {
-            ASSERT_TRUE(league.SpieltagRechnung().computed) << "match day " << day;
+            ASSERT_TRUE(rig.league.SpieltagRechnung().isDone()) << "match day " << day;
         }
+        const SeasonState& s = rig.s;
         for (int club = 1; club <= c.teams; ++club) {
             EXPECT_EQ(s.Siege[club] + s.Unentschieden[club] + s.Niederlagen[club], c.matchDays)
                 << "club " << club;
         }
-        ASSERT_TRUE(league.SpieltagRechnung().computed);
+        ASSERT_TRUE(rig.league.SpieltagRechnung().isDone());
         QList<int> expected;
         for (int i = 0; i < c.teams / 2; ++i) {
             expected.append(2 * i + 2);
@@ -451,22 +450,26 @@ TEST_F(MatchDay, ReadsExactlyOneSeasonOfPairsFromTheFile)
         for (int i = 0; i < c.teams / 2; ++i) {
             expected.append(2 * i + 1);
         }
-        EXPECT_EQ(pairings(), expected);
+        EXPECT_EQ(rig.pairings(), expected);
+    };
+    for (const Case c : {Case{12, 22}, Case{8, 14}}) {
+        SCOPED_TRACE(c.teams);
+        playRow(c);
     }
 }
 
 TEST_F(MatchDay, StartsAgainFromTheFirstPairsWhenTheFileIsOpenedAgain)
 {
-    useEightClubs();
+    league.chooseClubCount(8);
     writeFixture(QByteArray(eightClubDay) + "2,1,4,3,6,5,8,7\r\n");
     league.DataOpen();
-    ASSERT_TRUE(league.SpieltagRechnung().computed);
-    ASSERT_TRUE(league.SpieltagRechnung().computed);
+    ASSERT_TRUE(league.SpieltagRechnung().isDone());
+    ASSERT_TRUE(league.SpieltagRechnung().isDone());
     ASSERT_EQ(pairings(), (QList<int>{2, 4, 6, 8, 1, 3, 5, 7}));
 
     league.VariablesReset();
     league.DataOpen();
-    ASSERT_TRUE(league.SpieltagRechnung().computed);
+    ASSERT_TRUE(league.SpieltagRechnung().isDone());
 
     EXPECT_EQ(s.Spieltag, 1);
     EXPECT_EQ(pairings(), (QList<int>{1, 3, 5, 7, 2, 4, 6, 8}));
@@ -474,7 +477,7 @@ TEST_F(MatchDay, StartsAgainFromTheFirstPairsWhenTheFileIsOpenedAgain)
 
 // A match day that cannot be played.
 
-TEST_F(MatchDayError, IsReportedAndChangesNothing)
+TEST(MatchDayRefusal, IsReportedAndChangesNothing)
 {
     struct Case
     {
@@ -491,28 +494,31 @@ TEST_F(MatchDayError, IsReportedAndChangesNothing)
          "pairing 4 has the field \"7.5\", which is no whole number"},
         {"2,1\r\n,3\r\n6,5\r\n8,7\r\n", "pairing 2 has an empty field"},
     };
-    useEightClubs();
+    const auto playRow = [](const Case& c) {
+        MatchDayRig rig;
+        rig.league.chooseClubCount(8);
+        rig.writeFixture(QByteArray(eightClubDay) + c.secondDay);
+        rig.league.DataOpen();
+        ASSERT_TRUE(rig.league.SpieltagRechnung().isDone());
+        const QStringList seasonBefore = snapshot(rig.s);
+        const QStringList pageBefore = rig.page.lines();
+        const int clearsBefore = rig.page.clears();
+
+        const Outcome outcome = rig.league.SpieltagRechnung();
+
+        const QString expected =
+            QStringLiteral("Match day 2 cannot be played from \"%1\": %2.")
+                .arg(rig.dir.filePath(rig.s.DataDatei), QLatin1String(c.problem));
+        EXPECT_TRUE(outcome.isRefused());
+        EXPECT_EQ(outcome.message(), expected);
+        EXPECT_EQ(rig.dialogs.errors(), QStringList{expected});
+        EXPECT_EQ(snapshot(rig.s), seasonBefore);
+        EXPECT_EQ(rig.page.lines(), pageBefore);
+        EXPECT_EQ(rig.page.clears(), clearsBefore) << "the page keeps what it showed";
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
-        league.VariablesReset();
-        dialogs.shown.clear();
-        writeFixture(QByteArray(eightClubDay) + c.secondDay);
-        league.DataOpen();
-        ASSERT_TRUE(league.SpieltagRechnung().computed);
-        const QStringList seasonBefore = snapshot(s);
-        const QStringList pageBefore = page.lines();
-        const int clearsBefore = page.clears();
-
-        const MatchDayOutcome outcome = league.SpieltagRechnung();
-
-        const QString expected = QStringLiteral("Match day 2 cannot be played from \"%1\": %2.")
-                                     .arg(dir.filePath(s.DataDatei), QLatin1String(c.problem));
-        EXPECT_FALSE(outcome.computed);
-        EXPECT_EQ(outcome.error, expected);
-        EXPECT_EQ(dialogs.errors(), QStringList{expected});
-        EXPECT_EQ(snapshot(s), seasonBefore);
-        EXPECT_EQ(page.lines(), pageBefore);
-        EXPECT_EQ(page.clears(), clearsBefore) << "the page keeps what it showed";
+        playRow(c);
     }
 }
 
@@ -520,9 +526,9 @@ TEST_F(MatchDayError, ReportsThatNoFixtureFileIsOpen)
 {
     const QStringList seasonBefore = snapshot(s);
 
-    const MatchDayOutcome outcome = league.SpieltagRechnung();
+    const Outcome outcome = league.SpieltagRechnung();
 
-    EXPECT_FALSE(outcome.computed);
+    EXPECT_TRUE(outcome.isRefused());
     EXPECT_EQ(dialogs.errors(),
               QStringList{QStringLiteral("Match day 1 cannot be played from \"%1\": the fixture "
                                          "file is not open.")
@@ -533,16 +539,16 @@ TEST_F(MatchDayError, ReportsThatNoFixtureFileIsOpen)
 
 TEST_F(MatchDayError, LeavesTheFileWhereTheDayBeganSoARetryReadsTheSamePairs)
 {
-    useEightClubs();
+    league.chooseClubCount(8);
     writeFixture(QByteArray(eightClubDay) + "2,1\r\n4,3\r\n6");
     league.DataOpen();
-    ASSERT_TRUE(league.SpieltagRechnung().computed);
-    ASSERT_FALSE(league.SpieltagRechnung().computed);
+    ASSERT_TRUE(league.SpieltagRechnung().isDone());
+    ASSERT_TRUE(league.SpieltagRechnung().isRefused());
 
     writeFixture(",5\r\n8,7\r\n", QIODevice::Append);
-    const MatchDayOutcome retry = league.SpieltagRechnung();
+    const Outcome retry = league.SpieltagRechnung();
 
-    ASSERT_TRUE(retry.computed) << retry.error.toStdString();
+    ASSERT_TRUE(retry.isDone()) << retry.message().toStdString();
     EXPECT_EQ(s.Spieltag, 2);
     EXPECT_EQ(pairings(), (QList<int>{2, 4, 6, 8, 1, 3, 5, 7}));
 }

@@ -88,12 +88,12 @@ TEST_F(StartUp, ClearsTheRecordsAndLeavesTheLastMatchDayUnset)
 
 TEST_F(StartUp, KeepsSettingsThatAreAlreadySet)
 {
-    s.Turniername = QStringLiteral("Cup");
-    s.PS = 3;
-    s.Teams = 8;
-    s.Spieltage = 14;
-    s.Spieltage12 = 5;
-    s.DataDatei = QStringLiteral("OWN.KVD");
+    league.setTournamentName(QStringLiteral("Cup"));
+    league.setPointsForWin(3);
+    arranged.Teams = 8;
+    arranged.Spieltage = 14;
+    arranged.Spieltage12 = 5;
+    arranged.DataDatei = QStringLiteral("OWN.KVD");
 
     league.startUp();
 
@@ -111,18 +111,18 @@ TEST_F(Reset, ClearsCountersUpToTheTablesBoundsAndRestoresTheSetUpLook)
     controls.caption = QStringLiteral("Next");
     controls.commandVisible = false;
     controls.setupVisible = false;
-    s.Spieltag = 5;
-    s.Teams = 8;
+    arranged.Spieltag = 5;
+    arranged.Teams = 8;
     for (int i = 1; i <= 24; ++i) {
-        s.Siege[i] = 3;
-        s.Punkte[i] = 7;
-        s.Tordifferenz[i] = -2;
+        arranged.Siege[i] = 3;
+        arranged.Punkte[i] = 7;
+        arranged.Tordifferenz[i] = -2;
     }
     for (int i = 1; i <= 12; ++i) {
-        s.Tore[i] = 9;
-        s.Gegentore[i] = 4;
-        s.Minuspunkte[i] = 6;
-        s.Platz[i] = 15;
+        arranged.Tore[i] = 9;
+        arranged.Gegentore[i] = 4;
+        arranged.Minuspunkte[i] = 6;
+        arranged.Platz[i] = 15;
     }
 
     league.VariablesReset();
@@ -147,15 +147,15 @@ TEST_F(Reset, ClearsCountersUpToTheTablesBoundsAndRestoresTheSetUpLook)
 TEST_F(Reset, LeavesNamesStrengthsLastMatchDayAndRankTextsAlone)
 {
     league.startUp();
-    s.TeamName[9] = QStringLiteral("Copied name");
-    s.MultiB[3] = 2.5;
-    s.SpielTore[4] = 3;
-    s.Paarung[1] = 7;
-    s.Heim = 7;
-    s.PlatzText[1] = QStringLiteral(" 4");
-    s.ToreText[13] = QStringLiteral("  3");
-    s.Siege[0] = 99;
-    s.Turniername = QStringLiteral("Cup");
+    arranged.TeamName[9] = QStringLiteral("Copied name");
+    arranged.MultiB[3] = 2.5;
+    arranged.SpielTore[4] = 3;
+    arranged.Paarung[1] = 7;
+    arranged.Heim = 7;
+    arranged.PlatzText[1] = QStringLiteral(" 4");
+    arranged.ToreText[13] = QStringLiteral("  3");
+    arranged.Siege[0] = 99;
+    arranged.Turniername = QStringLiteral("Cup");
 
     league.VariablesReset();
 
@@ -174,12 +174,32 @@ TEST_F(Reset, LeavesNamesStrengthsLastMatchDayAndRankTextsAlone)
 TEST_F(LeagueFixture, OptionsChangeWritesTheTournamentNameIntoTheNameBox)
 {
     league.startUp();
-    s.Turniername = QStringLiteral("Spring Cup");
+    league.setTournamentName(QStringLiteral("Spring Cup"));
 
     league.OptionsChange();
 
     EXPECT_EQ(controls.nameBox, "Spring Cup");
     EXPECT_EQ(s.Turniername, "Spring Cup");
+}
+
+TEST_F(LeagueFixture, ChoosingTheClubCountSetsTheFixtureFileAndTheSeasonLengthWithIt)
+{
+    league.startUp();
+
+    league.chooseClubCount(8);
+    EXPECT_EQ(s.Teams, 8);
+    EXPECT_EQ(s.DataDatei, "DATA08.KVD");
+    EXPECT_EQ(s.Spieltage, 14);
+
+    league.chooseClubCount(10);
+    EXPECT_EQ(s.Teams, 8) << "a count with no fixture file changes nothing";
+    EXPECT_EQ(s.DataDatei, "DATA08.KVD");
+    EXPECT_EQ(s.Spieltage, 14);
+
+    league.chooseClubCount(12);
+    EXPECT_EQ(s.Teams, 12);
+    EXPECT_EQ(s.DataDatei, "DATA12.KVD");
+    EXPECT_EQ(s.Spieltage, 22);
 }
 
 TEST(SlotsBounds, AnIndexOutsideTheTableIsReportedNotUndefined)

@@ -31,10 +31,14 @@ QString clubLine(const QString& name, const QString& multiB, const QString& ob, 
     return atColumns({{1, "  " + name}, {35, multiB}, {45, ob}, {55, db}});
 }
 
-struct SetupPageFixture : public ::testing::Test, public LeagueRig
+// A league started up with the built-in clubs, as the window starts it.
+struct StartedLeague : public LeagueRig
 {
+    StartedLeague() { league.startUp(); }
+};
 
-    SetupPageFixture() { league.startUp(); }
+struct SetupPageFixture : public ::testing::Test, public StartedLeague
+{
 };
 
 using SetupPage = SetupPageFixture;
@@ -68,9 +72,8 @@ TEST_F(SetupPage, ShowsTheStartUpSettingsAndTheBuiltInClubs)
 
 TEST_F(SetupPage, WithEightClubsShowsTheFirstEightAndFourteenDays)
 {
-    s.Teams = 8;
-    s.Spieltage = s.Spieltage8;
-    s.TeamName[9] = QStringLiteral("not printed");
+    league.chooseClubCount(8);
+    arranged.TeamName[9] = QStringLiteral("not printed");
 
     league.OptionsSee();
 
@@ -81,8 +84,8 @@ TEST_F(SetupPage, WithEightClubsShowsTheFirstEightAndFourteenDays)
 
 TEST_F(SetupPage, ShowsThePointsRulesChosen)
 {
-    s.PS = 3;
-    s.PU = 0;
+    league.setPointsForWin(3);
+    league.setPointsForDraw(0);
 
     league.OptionsSee();
 
@@ -92,7 +95,7 @@ TEST_F(SetupPage, ShowsThePointsRulesChosen)
 
 TEST_F(SetupPage, EmptyTournamentNamePrintsNothingAfterTheLabel)
 {
-    s.Turniername.clear();
+    league.setTournamentName(QString());
 
     league.OptionsSee();
 
@@ -100,7 +103,7 @@ TEST_F(SetupPage, EmptyTournamentNamePrintsNothingAfterTheLabel)
     EXPECT_EQ(page.lines().size(), 21);
 }
 
-TEST_F(SetupPage, ClubNamePastColumn35PushesItsNumbersToTheNextLine)
+TEST(SetupPageLayout, ClubNamePastColumn35PushesItsNumbersToTheNextLine)
 {
     struct Case
     {
@@ -110,11 +113,13 @@ TEST_F(SetupPage, ClubNamePastColumn35PushesItsNumbersToTheNextLine)
     // Two blanks and 32 characters end exactly at column 35; one more runs past it.
     for (const Case c : {Case{32, 21}, Case{33, 22}, Case{60, 22}}) {
         SCOPED_TRACE(c.nameLength);
+        StartedLeague rig;
         const QString name(c.nameLength, QChar('N'));
-        s.TeamName[3] = name;
+        rig.arranged.TeamName[3] = name;
 
-        league.OptionsSee();
+        rig.league.OptionsSee();
 
+        const CharGridPage& page = rig.page;
         ASSERT_EQ(page.lines().size(), c.linesExpected);
         if (c.linesExpected == 21) {
             EXPECT_EQ(page.line(11), "  " + name + " 1         1         1 ");
@@ -128,12 +133,12 @@ TEST_F(SetupPage, ClubNamePastColumn35PushesItsNumbersToTheNextLine)
 
 TEST_F(SetupPage, FractionalStrengthsPrintTheirShortestDigits)
 {
-    s.MultiB[1] = 1.5;
-    s.OB[1] = 0.1;
-    s.DB[1] = 0.1f;
-    s.MultiB[2] = 2;
-    s.OB[2] = -0.75;
-    s.DB[2] = 1.0f / 3.0f;
+    arranged.MultiB[1] = 1.5;
+    arranged.OB[1] = 0.1;
+    arranged.DB[1] = 0.1f;
+    arranged.MultiB[2] = 2;
+    arranged.OB[2] = -0.75;
+    arranged.DB[2] = 1.0f / 3.0f;
 
     league.OptionsSee();
 
@@ -144,7 +149,7 @@ TEST_F(SetupPage, FractionalStrengthsPrintTheirShortestDigits)
 TEST_F(SetupPage, EachShowingStartsOnAClearedPage)
 {
     league.OptionsSee();
-    s.Turniername = QStringLiteral("Pokal");
+    league.setTournamentName(QStringLiteral("Pokal"));
     league.OptionsSee();
 
     EXPECT_EQ(page.clears(), 2);
@@ -154,7 +159,7 @@ TEST_F(SetupPage, EachShowingStartsOnAClearedPage)
 
 TEST_F(SetupPage, ChangesNothingInTheSeason)
 {
-    s.Spieltag = 3;
+    arranged.Spieltag = 3;
     const SeasonState before = s;
 
     league.OptionsSee();

@@ -112,13 +112,6 @@ struct Reprint : public ::testing::Test, public LeagueRig
 
     Reprint() { league.startUp(); }
 
-    void chooseEightClubs()
-    {
-        s.Teams = 8;
-        s.Spieltage = s.Spieltage8;
-        s.DataDatei = s.DataDatei8;
-    }
-
     static QString emptyTableLine(int rank, const QString& name = QString())
     {
         QString line = QStringLiteral(" %1").arg(rank).leftJustified(4) + ' ' + name;
@@ -148,7 +141,7 @@ TEST_F(Reprint, BeforeTheFirstMatchDayShowsMatchDay0AndAnEmptyTableOf12)
 
 TEST_F(Reprint, BeforeTheFirstMatchDayOf8ClubsShowsClubs9To12AtTheTop)
 {
-    chooseEightClubs();
+    league.chooseClubCount(8);
 
     league.SpieltagErgebnisse();
 
@@ -180,12 +173,12 @@ TEST_F(Reprint, RepeatsTheMatchDayPageItFollows)
 {
     controls.directory = QStringLiteral(KALVUREM_DATA_DIR);
     // No point for a draw, so level scores are broken and the reprint must show them broken.
-    s.PU = 0;
+    league.setPointsForDraw(0);
     random.numbers = {0.9f, 0.1f, 0.1f, 0.9f, 0.6f, 0.1f, 0.3f, 0.1f, 0.1f, 0.1f, 0.7f, 0.5f};
     random.fallback = 0.4f;
     league.DataOpen();
     for (int day = 1; day <= 3; ++day) {
-        ASSERT_TRUE(league.SpieltagRechnung().computed) << day;
+        ASSERT_TRUE(league.SpieltagRechnung().isDone()) << day;
     }
     const QStringList matchDayPage = page.lines();
 

@@ -107,9 +107,9 @@ protected:
         controls.directory = QStringLiteral(KALVUREM_DATA_DIR);
         league.startUp();
         for (int club = 1; club <= 12; ++club) {
-            s.MultiB[club] = 0;
-            s.OB[club] = strengths[club - 1].attack;
-            s.DB[club] = strengths[club - 1].defence;
+            arranged.MultiB[club] = 0;
+            arranged.OB[club] = strengths[club - 1].attack;
+            arranged.DB[club] = strengths[club - 1].defence;
         }
         // Far more numbers than a season draws; only tie-breaks read them for their value,
         // and the golden-ratio steps spread those evenly over both sides.
@@ -124,8 +124,8 @@ protected:
 TEST_P(GoldenSeason, PrintsEveryMatchDayPageAsStored)
 {
     const PointsRule rule = GetParam();
-    s.PS = rule.pointsForWin;
-    s.PU = rule.pointsForDraw;
+    league.setPointsForWin(rule.pointsForWin);
+    league.setPointsForDraw(rule.pointsForDraw);
 
     Pages pages;
     for (int day = 1; day <= 22; ++day) {

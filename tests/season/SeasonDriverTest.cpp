@@ -7,6 +7,7 @@
 #include "league/League.h"
 
 #include "fakes/QStringPrinting.h"
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,14 +30,6 @@ struct Season : public ::testing::Test, public LeagueRig
         controls.directory = QStringLiteral(KALVUREM_DATA_DIR);
         random.fallback = 0.5f;
         league.startUp();
-    }
-
-    // What the option button for 8 clubs sets.
-    void chooseEightClubs()
-    {
-        s.Teams = 8;
-        s.DataDatei = s.DataDatei8;
-        s.Spieltage = s.Spieltage8;
     }
 
     void click(int times)
@@ -73,7 +66,7 @@ TEST_P(WholeSeason, TakesOneClickPerMatchDayAndEndsWithTheLastOne)
 {
     const SeasonLength length = GetParam();
     if (length.teams == 8) {
-        chooseEightClubs();
+        league.chooseClubCount(8);
     }
 
     click(1);
@@ -192,7 +185,7 @@ TEST_F(Season, LetsClubs9To12OfALaterSeasonPlayUnderTheNamesTheEightClubTableLef
 {
     const QString club3 = s.TeamName[3];
     const QString club4 = s.TeamName[4];
-    chooseEightClubs();
+    league.chooseClubCount(8);
     click(1);
     // Every match ended 1:1, so the eight clubs stand in club-number order.
     for (int rank = 1; rank <= 4; ++rank) {
@@ -200,9 +193,7 @@ TEST_F(Season, LetsClubs9To12OfALaterSeasonPlayUnderTheNamesTheEightClubTableLef
     }
 
     reset();
-    s.Teams = 12;
-    s.DataDatei = s.DataDatei12;
-    s.Spieltage = s.Spieltage12;
+    league.chooseClubCount(12);
     click(1);
 
     // Day 1 of the 12-club file pairs club 4 with club 12 and club 11 with club 8.
@@ -264,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, Question,
 
 TEST_F(Season, ResetAfterTheLastMatchDayBringsTheStartButtonBack)
 {
-    chooseEightClubs();
+    league.chooseClubCount(8);
     click(14);
     ASSERT_FALSE(controls.commandVisible);
 
@@ -289,9 +280,18 @@ TEST_F(Season, GoesOnWithoutComputingWhenTheFixtureFileCannotBeOpened)
     EXPECT_FALSE(controls.setupVisible);
     EXPECT_TRUE(controls.commandVisible);
     EXPECT_FALSE(league.isFixtureFileOpen());
-    ASSERT_FALSE(dialogs.errors().isEmpty());
-    EXPECT_TRUE(dialogs.errors().first().contains("DATA12.KVD"))
-        << dialogs.errors().first().toStdString();
+    // One click, two reports: the open failure, then the match day's own that it has no
+    // file to read. The click goes on after the first, so the player reads both.
+    const QString path = emptyDirectory.filePath(QStringLiteral("DATA12.KVD"));
+    QFile missing(path);
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.errors(),
+              (QStringList{QStringLiteral("The fixture file \"%1\" cannot be opened: %2.")
+                               .arg(path, missing.errorString()),
+                           QStringLiteral("Match day 1 cannot be played from \"%1\": the fixture "
+                                          "file is not open.")
+                               .arg(path)}));
     EXPECT_EQ(s.Spieltag, 0);
     EXPECT_EQ(page.clears(), 0);
 

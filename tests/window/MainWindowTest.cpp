@@ -171,7 +171,7 @@ private slots:
 
     void optionsStoreTheirSettings()
     {
-        SeasonState& s = window->league().season();
+        const SeasonState& s = window->league().season();
         QTest::mouseClick(control<QRadioButton>("Option2"), Qt::LeftButton);
         QCOMPARE(s.PS, 3.0);
         QTest::mouseClick(control<QRadioButton>("Option3"), Qt::LeftButton);
