@@ -1,6 +1,7 @@
 #include "league/League.h"
 
 #include "league/BuiltInClubs.h"
+#include "league/Captions.h"
 #include "league/Dialogs.h"
 #include "league/FixtureFile.h"
 #include "league/MatchDayCalculator.h"
@@ -100,7 +101,7 @@ void League::setTournamentName(const QString& name)
 
 void League::VariablesReset()
 {
-    controls_.setCommandCaption(QStringLiteral("Start"));
+    controls_.setCommandCaption(startCaption);
     controls_.setCommandVisible(true);
     controls_.setSetupControlsVisible(true);
 

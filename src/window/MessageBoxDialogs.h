@@ -10,10 +10,8 @@ namespace kalvurem {
 class MessageBoxDialogs final : public Dialogs
 {
 public:
+    // The boxes stand over the parent.
     explicit MessageBoxDialogs(QWidget* parent) : parent_(parent) {}
-
-    // The window the boxes stand over; it may be created after the dialogs.
-    void setParent(QWidget* parent) { parent_ = parent; }
 
     bool askYesNo(const QString& text, const QString& title) override;
     void inform(const QString& text, const QString& title) override;

@@ -1,5 +1,6 @@
 #include "window/SeasonDriver.h"
 
+#include "league/Captions.h"
 #include "league/Dialogs.h"
 #include "league/League.h"
 #include "league/WindowControls.h"
@@ -16,8 +17,8 @@ SeasonDriver::SeasonDriver(League& league, WindowControls& controls, Dialogs& di
 void SeasonDriver::commandClicked()
 {
     const SeasonState& season = league_.season();
-    if (controls_.commandCaption() == QLatin1String("Start")) {
-        controls_.setCommandCaption(QStringLiteral("Next"));
+    if (controls_.commandCaption() == startCaption) {
+        controls_.setCommandCaption(nextCaption);
         controls_.setSetupControlsVisible(false);
         league_.DataOpen();
     }
@@ -35,7 +36,7 @@ void SeasonDriver::commandClicked()
 
 void SeasonDriver::resetGame()
 {
-    if (dialogs_.askYesNo(QStringLiteral("Reset game?"), QStringLiteral("Kal Vurem"))) {
+    if (dialogs_.askYesNo(QStringLiteral("Reset game?"), gameTitle)) {
         league_.VariablesReset();
     }
 }

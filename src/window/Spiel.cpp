@@ -1,5 +1,6 @@
 #include "window/Spiel.h"
 
+#include "league/Captions.h"
 #include "league/League.h"
 #include "window/Artwork.h"
 #include "window/Centring.h"
@@ -11,7 +12,6 @@
 #include "window/SeasonDriver.h"
 
 #include <QAction>
-#include <QDir>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -49,11 +49,25 @@ void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColo
 
 } // namespace
 
-Spiel::Spiel(RandomSource& random, Dialogs& dialogs, DialogBackend& dialogBackend, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint),
-      startupDirectory_(QDir::currentPath()), dialogs_(dialogs), CommonDialog1(dialogBackend)
+Spiel::Spiel(const QString& startupDirectory, RandomSource& random, DialogBackend& dialogBackend,
+             QWidget* parent)
+    : Spiel(startupDirectory, random, nullptr, dialogBackend, parent)
 {
-    setWindowTitle(QStringLiteral("Kal Vurem"));
+}
+
+Spiel::Spiel(const QString& startupDirectory, RandomSource& random, Dialogs& dialogs,
+             DialogBackend& dialogBackend, QWidget* parent)
+    : Spiel(startupDirectory, random, &dialogs, dialogBackend, parent)
+{
+}
+
+Spiel::Spiel(const QString& startupDirectory, RandomSource& random, Dialogs* dialogs,
+             DialogBackend& dialogBackend, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint),
+      startupDirectory_(startupDirectory), messageBoxes_(this),
+      dialogs_(dialogs != nullptr ? *dialogs : messageBoxes_), CommonDialog1(dialogBackend)
+{
+    setWindowTitle(gameTitle);
     setFixedSize(outerSize);
 
     page_ = new PageWidget(artwork(QStringLiteral("background.png")), pageFont(), this);
@@ -159,7 +173,7 @@ void Spiel::buildControls()
     Text1->setWindowShortcuts({DateiOpenLink->shortcut(), DateiEditLink->shortcut(),
                                DateiSaveLink->shortcut(), End->shortcut()});
 
-    Command1 = new QPushButton(QStringLiteral("Start"), page_);
+    Command1 = new QPushButton(startCaption, page_);
     Command1->setGeometry(640, 472, 89, 25);
     Command1->setFont(buttonFont());
     Command1->setAutoDefault(true); // Enter presses it, as Space does

@@ -2,6 +2,7 @@
 
 #include "league/WindowControls.h"
 #include "platform/CommonDialog.h"
+#include "window/MessageBoxDialogs.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -31,8 +32,13 @@ class Spiel final : public QMainWindow, public WindowControls
 public:
     static constexpr QSize outerSize{751, 510};
 
-    Spiel(RandomSource& random, Dialogs& dialogs, DialogBackend& dialogBackend,
+    // The game: questions and reports in message boxes of the window's own. The start-up
+    // folder is where the fixture files are read from; nothing changes it later.
+    Spiel(const QString& startupDirectory, RandomSource& random, DialogBackend& dialogBackend,
           QWidget* parent = nullptr);
+    // The same window with the message boxes given, as tests script them.
+    Spiel(const QString& startupDirectory, RandomSource& random, Dialogs& dialogs,
+          DialogBackend& dialogBackend, QWidget* parent = nullptr);
     ~Spiel() override;
 
     League& league() { return *league_; }
@@ -55,6 +61,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    Spiel(const QString& startupDirectory, RandomSource& random, Dialogs* dialogs,
+          DialogBackend& dialogBackend, QWidget* parent);
+
     void buildMenus();
     void buildControls();
     void connectHandlers();
@@ -69,8 +78,9 @@ private:
     void storeTwelveClubs();
     void exitGame();
 
-    // The folder that was current when the window was created; nothing changes it.
     const QString startupDirectory_;
+    MessageBoxDialogs messageBoxes_;
+    // The message boxes in use: the window's own, or those it was given.
     Dialogs& dialogs_;
     // The window's one common dialog: the team-file load, "Save result" and the help share
     // it, and it keeps its settings between uses.

@@ -1,10 +1,10 @@
 #include "platform/TimeOfDayRandom.h"
 #include "window/FontSetup.h"
-#include "window/MessageBoxDialogs.h"
 #include "window/QtDialogBackend.h"
 #include "window/Spiel.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char* argv[])
@@ -19,10 +19,9 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(icon);
 
     kalvurem::TimeOfDayRandom random;
-    kalvurem::MessageBoxDialogs dialogs(nullptr);
     kalvurem::QtDialogBackend dialogBackend(nullptr);
-    kalvurem::Spiel spiel(random, dialogs, dialogBackend);
-    dialogs.setParent(&spiel);
+    // The game reads its fixture files from the folder it was started in.
+    kalvurem::Spiel spiel(QDir::currentPath(), random, dialogBackend);
     dialogBackend.setParent(&spiel);
     QObject::connect(&spiel, &kalvurem::Spiel::exitRequested, &app, [] {
         QApplication::closeAllWindows();

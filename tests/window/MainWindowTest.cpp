@@ -10,7 +10,6 @@
 #include "window/Spiel.h"
 
 #include <QAction>
-#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalvurem;
@@ -31,6 +31,9 @@ private:
     ScriptedRandom random;
     ScriptedDialogs dialogs;
     ScriptedDialogBackend dialogBackend;
+    // Holds no fixture file: a test that plays hands the window a folder of its own.
+    QTemporaryDir emptyFolder;
+    const QString startUpFolder = emptyFolder.path();
     std::unique_ptr<Spiel> window;
 
     template <typename T> T* control(const char* name)
@@ -50,7 +53,7 @@ private slots:
     {
         random.fallback = 0.0f;
         dialogs = ScriptedDialogs();
-        window = std::make_unique<Spiel>(random, dialogs, dialogBackend);
+        window = std::make_unique<Spiel>(startUpFolder, random, dialogs, dialogBackend);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -346,10 +349,8 @@ private slots:
         QFETCH(QString, clubOption);
         QFETCH(int, matchDays);
         // The game reads its fixture files from the folder it was started in.
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(QStringLiteral(KALVUREM_DATA_DIR));
-        window = std::make_unique<Spiel>(random, dialogs, dialogBackend);
-        QDir::setCurrent(before);
+        window = std::make_unique<Spiel>(QStringLiteral(KALVUREM_DATA_DIR), random, dialogs,
+                                         dialogBackend);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTest::mouseClick(control<QWidget>(clubOption.toLatin1().constData()), Qt::LeftButton);
@@ -370,14 +371,9 @@ private slots:
         QVERIFY(!control<QWidget>("Frame1")->isVisible());
     }
 
-    void theStartUpFolderIsTheOneCurrentWhenTheWindowWasMade()
+    void theStartUpFolderIsTheOneTheWindowWasGiven()
     {
-        const QString startUp = window->startupDirectory();
-        QCOMPARE(startUp, QDir::currentPath());
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(QDir::rootPath());
-        QCOMPARE(window->startupDirectory(), startUp);
-        QDir::setCurrent(before);
+        QCOMPARE(window->startupDirectory(), startUpFolder);
     }
 
     void framesNeverTakeTheFocus()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLatin1String>
+
+namespace kalvurem {
+
+// The Start/Next button's two captions: the one on show tells whether a season runs.
+inline constexpr QLatin1String startCaption("Start");
+inline constexpr QLatin1String nextCaption("Next");
+
+// The game's name as its main window and its questions show it.
+inline constexpr QLatin1String gameTitle("Kal Vurem");
+
+} // namespace kalvurem
