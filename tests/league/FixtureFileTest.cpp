@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -199,6 +200,11 @@ struct ShippedFile
     int clubs;
     int matchDays;
 };
+
+void PrintTo(const ShippedFile& f, std::ostream* out)
+{
+    *out << f.name << " (" << f.clubs << " clubs, " << f.matchDays << " match days)";
+}
 
 class ShippedFixtureFile : public ::testing::TestWithParam<ShippedFile>
 {

@@ -8,8 +8,6 @@
 #include "league/Printer.h"
 #include "league/SeasonState.h"
 
-#include "fakes/QStringPrinting.h"
-
 #include <gtest/gtest.h>
 #include <ostream>
 

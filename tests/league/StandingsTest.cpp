@@ -1,8 +1,7 @@
 #include "league/Standings.h"
 #include "fakes/LeagueRig.h"
+#include "fakes/TestNames.h"
 #include "league/SeasonState.h"
-
-#include "fakes/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -48,6 +47,20 @@ struct TieBreakCase
     int leader;
 };
 
+void PrintTo(const Record& r, std::ostream* out)
+{
+    *out << r.points << " points, " << r.goals << ":" << r.conceded;
+}
+
+void PrintTo(const TieBreakCase& c, std::ostream* out)
+{
+    *out << c.rule << " (club 1 ";
+    PrintTo(c.club1, out);
+    *out << ", club 2 ";
+    PrintTo(c.club2, out);
+    *out << ", club " << c.leader << " leads)";
+}
+
 class RankingOrder : public ::testing::TestWithParam<TieBreakCase>
 {
 };
@@ -81,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
             "equal points: worse difference loses to fewer goals", {4, 5, 4}, {4, 2, 0}, 2},
         TieBreakCase{"equal points and difference: more goals first", {4, 3, 1}, {4, 5, 3}, 2},
         TieBreakCase{"equal points and difference: fewer goals second", {4, 5, 3}, {4, 3, 1}, 1},
-        TieBreakCase{"all three equal: lower club number first", {4, 3, 1}, {4, 3, 1}, 1}));
+        TieBreakCase{"all three equal: lower club number first", {4, 3, 1}, {4, 3, 1}, 1}),
+    kalvurem::testing::namedBy(&TieBreakCase::rule));
 
 TEST(Ranking, ListsClubsLevelInEverythingInClubNumberOrder)
 {
@@ -189,6 +203,13 @@ struct MinusPointsCase
     const char* text;
 };
 
+void PrintTo(const MinusPointsCase& c, std::ostream* out)
+{
+    *out << c.rule << " (" << c.pointsForWin << " for a win, " << c.pointsForDraw
+         << " for a draw, match day " << c.matchDay << ", " << c.points << " points: \"" << c.text
+         << "\")";
+}
+
 class MinusPoints : public ::testing::TestWithParam<MinusPointsCase>
 {
 };
@@ -220,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MinusPointsCase{"more points than matches allow", 2, 1, 1, 4, -2, "--2"},
                       MinusPointsCase{"three points for a win", 3, 1, 7, 8, 13, ""},
                       MinusPointsCase{"no point for a draw", 2, 0, 7, 8, 6, ""},
-                      MinusPointsCase{"both other settings", 3, 0, 7, 8, 13, ""}));
+                      MinusPointsCase{"both other settings", 3, 0, 7, 8, 13, ""}),
+    kalvurem::testing::namedBy(&MinusPointsCase::rule));
 
 TEST(GoalTexts, TakeThreeCharactersBelow100AndOneMoreFrom100On)
 {

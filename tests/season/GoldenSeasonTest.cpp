@@ -3,10 +3,10 @@
 #include "fakes/LeagueRig.h"
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/ScriptedRandom.h"
+#include "fakes/TestNames.h"
 #include "league/League.h"
 #include "window/SeasonDriver.h"
 
-#include "fakes/QStringPrinting.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
@@ -49,6 +49,12 @@ struct PointsRule
     double pointsForWin;
     double pointsForDraw;
 };
+
+void PrintTo(const PointsRule& rule, std::ostream* out)
+{
+    *out << rule.name << " (" << rule.pointsForWin << " for a win, " << rule.pointsForDraw
+         << " for a draw)";
+}
 
 const QString pageMark = QStringLiteral("### match day ");
 
@@ -157,8 +163,4 @@ TEST_P(GoldenSeason, PrintsEveryMatchDayPageAsStored)
 INSTANTIATE_TEST_SUITE_P(PointsRules, GoldenSeason,
                          ::testing::Values(PointsRule{"two-point-rule", 2, 1},
                                            PointsRule{"three-points-no-draws", 3, 0}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         namedBy(&PointsRule::name));

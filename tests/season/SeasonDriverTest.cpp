@@ -6,7 +6,6 @@
 #include "fakes/ScriptedRandom.h"
 #include "league/League.h"
 
-#include "fakes/QStringPrinting.h"
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -55,6 +54,11 @@ struct SeasonLength
     int teams;
     int matchDays;
 };
+
+void PrintTo(const SeasonLength& length, std::ostream* out)
+{
+    *out << length.teams << " clubs, " << length.matchDays << " match days";
+}
 
 class WholeSeason : public Season, public ::testing::WithParamInterface<SeasonLength>
 {
@@ -209,6 +213,11 @@ struct QuestionCase
     const char* command;
     bool yes;
 };
+
+void PrintTo(const QuestionCase& c, std::ostream* out)
+{
+    *out << "answered " << c.command;
+}
 
 class Question : public Season, public ::testing::WithParamInterface<QuestionCase>
 {
