@@ -9,6 +9,7 @@ KALVUREM_PACKAGES=(
     libgtest-dev
     libbenchmark-dev
     clang
+    clang-format
     libclang-rt-14-dev
 )
 

@@ -90,35 +90,38 @@ Spiel::~Spiel() = default;
 void Spiel::buildMenus()
 {
     QMenu* Datei = menuBar()->addMenu(QStringLiteral("&File"));
-    DateiOpenLink = Datei->addAction(QStringLiteral("Open Team-File"));
-    DateiOpenLink->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    DateiEditLink = Datei->addAction(QStringLiteral("Edit Team-File"));
-    DateiEditLink->setShortcut(QKeySequence(Qt::Key_F9));
-    DateiSaveLink = Datei->addAction(QStringLiteral("Save result"));
-    DateiSaveLink->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Datei->setObjectName(QStringLiteral("Datei"));
+    DateiOpenLink = addMenuAction(Datei, "DateiOpenLink", QStringLiteral("Open Team-File"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_O));
+    DateiEditLink = addMenuAction(Datei, "DateiEditLink", QStringLiteral("Edit Team-File"),
+                                  QKeySequence(Qt::Key_F9));
+    DateiSaveLink = addMenuAction(Datei, "DateiSaveLink", QStringLiteral("Save result"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_S));
     Datei->addSeparator();
-    End = Datei->addAction(QStringLiteral("E&xit"));
-    End->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    End = addMenuAction(Datei, "End", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X),
+                        [this] { exitGame(); });
 
     QMenu* Optionen = menuBar()->addMenu(QStringLiteral("Options"));
-    GameReset = Optionen->addAction(QStringLiteral("Reset game"));
+    Optionen->setObjectName(QStringLiteral("Optionen"));
+    GameReset = addMenuAction(Optionen, "GameReset", QStringLiteral("Reset game"), {},
+                              [this] { driver_->resetGame(); });
 
     QMenu* Hilfe = menuBar()->addMenu(QStringLiteral("&?"));
-    Hilfedatei = Hilfe->addAction(QStringLiteral("&Helpfile"));
-    Info = Hilfe->addAction(QStringLiteral("I&nfo"));
-
-    const QList<QAction*> named{DateiOpenLink, DateiEditLink, DateiSaveLink, End,
-                                GameReset,     Hilfedatei,    Info};
-    const QStringList names{QStringLiteral("DateiOpenLink"), QStringLiteral("DateiEditLink"),
-                            QStringLiteral("DateiSaveLink"), QStringLiteral("End"),
-                            QStringLiteral("GameReset"),     QStringLiteral("Hilfedatei"),
-                            QStringLiteral("Info")};
-    for (int i = 0; i < named.size(); ++i) {
-        named[i]->setObjectName(names[i]);
-    }
-    Datei->setObjectName(QStringLiteral("Datei"));
-    Optionen->setObjectName(QStringLiteral("Optionen"));
     Hilfe->setObjectName(QStringLiteral("Hilfe"));
+    Hilfedatei = addMenuAction(Hilfe, "Hilfedatei", QStringLiteral("&Helpfile"));
+    Info = addMenuAction(Hilfe, "Info", QStringLiteral("I&nfo"));
+}
+
+QAction* Spiel::addMenuAction(QMenu* menu, const char* name, const QString& text,
+                              const QKeySequence& shortcut, const std::function<void()>& handler)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    if (handler) {
+        connect(action, &QAction::triggered, this, handler);
+    }
+    return action;
 }
 
 QGroupBox* Spiel::makeFrame(const QString& caption, const QRect& place)
@@ -217,8 +220,6 @@ void Spiel::connectHandlers()
     connect(Picture1, &PictureButton::clicked, this, [this] { league_->SpieltagErgebnisse(); });
     connect(Picture2, &PictureButton::clicked, this, [this] { league_->OptionsSee(); });
     connect(Command1, &QPushButton::clicked, this, [this] { driver_->commandClicked(); });
-    connect(GameReset, &QAction::triggered, this, [this] { driver_->resetGame(); });
-    connect(End, &QAction::triggered, this, &Spiel::exitGame);
 }
 
 void Spiel::storeWin2()

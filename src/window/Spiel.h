@@ -4,11 +4,14 @@
 #include "platform/CommonDialog.h"
 #include "window/MessageBoxDialogs.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QAction;
 class QGroupBox;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -65,6 +68,10 @@ private:
           DialogBackend& dialogBackend, QWidget* parent);
 
     void buildMenus();
+    // One entry of a menu, named so tests find it, with its shortcut and what it does.
+    QAction* addMenuAction(QMenu* menu, const char* name, const QString& text,
+                           const QKeySequence& shortcut = {},
+                           const std::function<void()>& handler = {});
     void buildControls();
     void connectHandlers();
     void centreOnScreen();
