@@ -1,5 +1,7 @@
 #include "window/QtDialogBackend.h"
 
+#include "window/HelpViewer.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +20,13 @@ QString qtNameFilter(const FileFilter& filter)
 
 } // namespace
 
+QtDialogBackend::QtDialogBackend(QWidget* parent)
+    : parent_(parent), helpFolder_(QDir::currentPath())
+{
+}
+
+QtDialogBackend::~QtDialogBackend() = default;
+
 FileDialogAnswer QtDialogBackend::pickFile(const FileDialogRequest& request)
 {
     QFileDialog dialog(parent_, request.title);
@@ -29,6 +38,9 @@ FileDialogAnswer QtDialogBackend::pickFile(const FileDialogRequest& request)
     const bool opening = request.kind == FileDialogRequest::Kind::Open;
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The game's files come from a platform whose names ignore case: "*.kvt" offers
+    // TEAM12.KVT as well.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
 
     QStringList filters;
     for (const FileFilter& filter : request.filters) {
@@ -53,10 +65,24 @@ FileDialogAnswer QtDialogBackend::pickFile(const FileDialogRequest& request)
     return {DialogResult::done(), dialog.selectedFiles().constFirst()};
 }
 
-DialogResult QtDialogBackend::showHelp(const QString& helpFile, int)
+DialogResult QtDialogBackend::showHelp(const QString& helpFile, int helpCommand)
 {
-    return DialogResult::failed(
-        QStringLiteral("No help viewer is available to show \"%1\".").arg(helpFile));
+    if (helpCommand != helpContents) {
+        return DialogResult::failed(
+            QStringLiteral("The help viewer has no command %1.").arg(helpCommand));
+    }
+    if (helpFile.isEmpty()) {
+        return DialogResult::failed(QStringLiteral("No help file was named."));
+    }
+    if (!helpViewer_) {
+        helpViewer_ = std::make_unique<HelpViewer>();
+    }
+    // A bare name is looked for in the help folder; a full path stands as it is.
+    helpViewer_->showContents(QDir(helpFolder_).filePath(helpFile));
+    helpViewer_->show();
+    helpViewer_->raise();
+    helpViewer_->activateWindow();
+    return DialogResult::done();
 }
 
 } // namespace kalvurem
