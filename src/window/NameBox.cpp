@@ -1,10 +1,16 @@
 #include "window/NameBox.h"
 
 #include <QKeyEvent>
+#include <limits>
 
 namespace kalvurem {
 
-NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {}
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent)
+{
+    // A tournament name may be as long as the player likes; a line edit would otherwise
+    // cut what is typed, pasted or written into it at 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void NameBox::setWindowShortcuts(QList<QKeySequence> shortcuts)
 {

@@ -6,9 +6,9 @@
 
 namespace kalvurem {
 
-// The tournament name box. A line edit claims Ctrl+X, Ctrl+S and the like for itself;
-// here the window's menu shortcuts win, so Ctrl+X asks to leave the game instead of
-// cutting text.
+// The tournament name box, with no limit on the name's length. A line edit claims Ctrl+X, Ctrl+S
+// and the like for itself; here the window's menu shortcuts win, so Ctrl+X asks to leave the game
+// instead of cutting text.
 class NameBox final : public QLineEdit
 {
     Q_OBJECT

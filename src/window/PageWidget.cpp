@@ -1,13 +1,29 @@
 #include "window/PageWidget.h"
 
+#include "league/PageColumnWidth.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace kalvurem {
 
+namespace {
+
+// Columns as narrow as the widest texts between two column moves allow, in this font: the
+// table's last column then starts far enough left for its texts to end on the picture.
+qreal fittedColumnWidth(const QFontMetricsF& metrics)
+{
+    const qreal fitted = fittingColumnWidth(
+        [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+    // A font that gives its texts no width at all still gets columns that advance.
+    return fitted > 0 ? fitted : metrics.averageCharWidth();
+}
+
+} // namespace
+
 PageWidget::PageWidget(const QPixmap& background, const QFont& font, QWidget* parent)
     : QWidget(parent), background_(background), font_(font), metrics_(font),
-      columnWidth_(metrics_.averageCharWidth()), lineHeight_(metrics_.height())
+      columnWidth_(fittedColumnWidth(metrics_)), lineHeight_(metrics_.height())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_ = QImage(background_.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
