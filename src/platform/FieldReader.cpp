@@ -2,94 +2,169 @@
 
 #include <QIODevice>
 
+#include <cstring>
+
 namespace kalvurem {
 
 namespace {
 
-bool isBlank(char c)
+// Large enough that a whole fixture or team file is one or two device reads.
+constexpr qsizetype chunkBytes = 16 * 1024;
+
+bool isBlank(int c)
 {
     return c == ' ' || c == '\t';
 }
 
-bool isLineEnd(char c)
+bool isLineEnd(int c)
 {
     return c == '\r' || c == '\n';
 }
 
-} // namespace
-
-std::optional<char> FieldReader::take()
+bool endsField(int c)
 {
-    char c = 0;
-    if (!device_.getChar(&c)) {
-        return std::nullopt;
-    }
-    return c;
+    return c < 0 || c == ',' || isLineEnd(c);
 }
 
-bool FieldReader::peekIs(char wanted)
+} // namespace
+
+FieldReader::FieldReader(QIODevice& device, qsizetype maxFieldBytes)
+    : device_(device), maxFieldBytes_(maxFieldBytes)
 {
-    char c = 0;
-    return device_.peek(&c, 1) == 1 && c == wanted;
+}
+
+bool FieldReader::refill()
+{
+    if (chunk_.size() != chunkBytes) {
+        chunk_.resize(chunkBytes);
+    }
+    const qint64 got = device_.read(chunk_.data(), chunkBytes);
+    unread_ = 0;
+    filled_ = got > 0 ? static_cast<qsizetype>(got) : 0;
+    return filled_ > 0;
+}
+
+int FieldReader::take()
+{
+    if (unread_ == filled_ && !refill()) {
+        return -1;
+    }
+    return static_cast<unsigned char>(chunk_.constData()[unread_++]);
+}
+
+int FieldReader::peek()
+{
+    if (unread_ == filled_ && !refill()) {
+        return -1;
+    }
+    return static_cast<unsigned char>(chunk_.constData()[unread_]);
 }
 
 qint64 FieldReader::position() const
 {
-    return device_.pos();
+    // The device stands after what was read ahead; the caller's place is where the next
+    // unread byte was.
+    return device_.pos() - (filled_ - unread_);
 }
 
 bool FieldReader::seek(qint64 position)
 {
+    unread_ = 0;
+    filled_ = 0;
+    tooLong_ = false;
     return device_.seek(position);
+}
+
+void FieldReader::skipUtf8ByteOrderMark()
+{
+    if (unread_ == filled_) {
+        refill();
+    }
+    static constexpr char mark[] = "\xEF\xBB\xBF";
+    if (filled_ - unread_ >= 3 && std::memcmp(chunk_.constData() + unread_, mark, 3) == 0) {
+        unread_ += 3;
+    }
+}
+
+FieldRead FieldReader::read()
+{
+    tooLong_ = false;
+    FieldRead field;
+    // Every byte the field takes up in the file counts against the limit, so that neither
+    // what is kept nor what is skipped can run on without end.
+    qsizetype span = 0;
+    const auto withinLimit = [&] { return ++span <= maxFieldBytes_; };
+    const auto cutShort = [&] {
+        tooLong_ = true;
+        field.status = FieldRead::Status::TooLong;
+        return field;
+    };
+
+    int c = take();
+    while (isBlank(c)) {
+        if (!withinLimit()) {
+            return cutShort();
+        }
+        c = take();
+    }
+    if (c < 0) {
+        return field;
+    }
+    field.status = FieldRead::Status::Field;
+    if (c == '"') {
+        if (!withinLimit()) {
+            return cutShort();
+        }
+        c = take();
+        while (c >= 0 && c != '"') {
+            if (!withinLimit()) {
+                return cutShort();
+            }
+            field.text.append(static_cast<char>(c));
+            c = take();
+        }
+        // Text after the closing quote belongs to no field; the field still ends only at
+        // the next comma or line end.
+        if (c == '"') {
+            if (!withinLimit()) {
+                return cutShort();
+            }
+            c = take();
+        }
+        while (!endsField(c)) {
+            if (!withinLimit()) {
+                return cutShort();
+            }
+            c = take();
+        }
+    } else {
+        while (!endsField(c)) {
+            if (!withinLimit()) {
+                return cutShort();
+            }
+            field.text.append(static_cast<char>(c));
+            c = take();
+        }
+    }
+    if (c >= 0) {
+        finishLineEnd(c);
+    }
+    return field;
 }
 
 std::optional<QByteArray> FieldReader::next()
 {
-    std::optional<char> c = take();
-    while (c && isBlank(*c)) {
-        c = take();
-    }
-    if (!c) {
+    FieldRead field = read();
+    if (field.status != FieldRead::Status::Field) {
         return std::nullopt;
     }
-    if (*c == '"') {
-        return quotedRest();
-    }
-    QByteArray field;
-    while (c && *c != ',' && !isLineEnd(*c)) {
-        field.append(*c);
-        c = take();
-    }
-    if (c) {
-        finishLineEnd(*c);
-    }
-    return field;
+    return std::move(field.text);
 }
 
-QByteArray FieldReader::quotedRest()
-{
-    QByteArray field;
-    std::optional<char> c = take();
-    while (c && *c != '"') {
-        field.append(*c);
-        c = take();
-    }
-    // Text after the closing quote belongs to no field; the field still ends only at the
-    // next comma or line end.
-    c = take();
-    while (c && *c != ',' && !isLineEnd(*c)) {
-        c = take();
-    }
-    if (c) {
-        finishLineEnd(*c);
-    }
-    return field;
-}
-
-void FieldReader::finishLineEnd(char last)
+void FieldReader::finishLineEnd(int last)
 {
     // CR LF is one line end, not a line end followed by an empty line.
-    if (last == '\r' && peekIs('\n')) {
+    if (last == '\r' && peek() == '\n') {
         take();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FieldRead.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <optional>
@@ -14,26 +16,55 @@ namespace kalvurem {
 // part of it, and whatever stands between the closing quote and the end of the field is
 // dropped. Fields come back as the bytes that stand in the file: what they mean, and in
 // which code page, is the business of the format that reads them.
+//
+// A field may take up at most a limit of bytes in the file, blanks, quotes and dropped
+// text included. One that runs on past it is reported as too long as soon as the limit is
+// passed, so a file that is one endless field costs no more memory or time than the limit:
+// the reader is then in the middle of that field, and a caller refuses the file or seeks
+// back to a position it reported.
 class FieldReader
 {
 public:
-    explicit FieldReader(QIODevice& device) : device_(device) {}
+    // Far above any field of the game's files, which hold numbers and club names.
+    static constexpr qsizetype defaultMaxFieldBytes = 64 * 1024;
 
-    // The next field, or nothing when the file holds no further field. An empty line, or
-    // a comma right before a line end, gives an empty field.
+    explicit FieldReader(QIODevice& device, qsizetype maxFieldBytes = defaultMaxFieldBytes);
+
+    // The next field. An empty line, or a comma right before a line end, gives an empty
+    // field.
+    FieldRead read();
+
+    // The next field, or nothing when the file holds no further field or the next one is
+    // too long (tooLong() tells which).
     std::optional<QByteArray> next();
+    // Whether the last field read was too long.
+    bool tooLong() const { return tooLong_; }
+
+    qsizetype maxFieldBytes() const { return maxFieldBytes_; }
+
+    // Skips a UTF-8 byte-order mark, as some text editors write at the start of a file.
+    // Call it before the first field.
+    void skipUtf8ByteOrderMark();
 
     // Where the next field starts looking, so that a caller can come back to it.
     qint64 position() const;
     bool seek(qint64 position);
 
 private:
-    std::optional<char> take();
-    bool peekIs(char wanted);
-    QByteArray quotedRest();
-    void finishLineEnd(char last);
+    // The next byte of the file, or -1 at its end; peek leaves it to be taken.
+    int take();
+    int peek();
+    bool refill();
+    void finishLineEnd(int last);
 
     QIODevice& device_;
+    const qsizetype maxFieldBytes_;
+    // Bytes read ahead from the device in chunks, so that a field costs no device call per
+    // byte; filled_ bytes of it hold data, and unread_ is where the next one stands.
+    QByteArray chunk_;
+    qsizetype filled_ = 0;
+    qsizetype unread_ = 0;
+    bool tooLong_ = false;
 };
 
 } // namespace kalvurem

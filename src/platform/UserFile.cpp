@@ -1,5 +1,7 @@
 #include "platform/UserFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -38,18 +40,20 @@ UserFileOpening openUserFile(const QString& path)
     if (native.contains('\0')) {
         return {nullptr, QStringLiteral("the name holds a NUL character")};
     }
-    // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting; the
-    // kind of file is then checked on what was opened, not on a name that may change.
+    // A device is not even opened: opening one may have effects of its own (a tape
+    // rewinds, a terminal becomes ours).
+    struct stat named
+    {
+    };
+    if (::stat(native.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        return {nullptr, kindOf(named.st_mode)};
+    }
+    // O_NONBLOCK: should the name have become a FIFO since, opening it with no writer
+    // returns at once instead of waiting; the kind of file is then checked again on what
+    // was opened, not on a name that may change.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        const int error = errno;
-        struct stat info
-        {
-        };
-        if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-            return {nullptr, kindOf(info.st_mode)};
-        }
-        return {nullptr, QString::fromLocal8Bit(std::strerror(error))};
+        return {nullptr, QString::fromLocal8Bit(std::strerror(errno))};
     }
     struct stat info
     {
@@ -78,10 +82,21 @@ UserFileContent readUserFile(const QString& path, qint64 maxBytes)
         return {false, {}, opening.error};
     }
     QFile& file = *opening.file;
-    // Read one byte past the limit: the size on disk may change while we read.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return {false, {}, file.errorString()};
+    // Read in pieces up to one byte past the limit, rather than asking for the limit at
+    // once: QFile would set aside the whole limit for every small file. The size on disk
+    // may change while we read, so the bytes read decide, not the size reported.
+    QByteArray bytes;
+    std::array<char, 64 * 1024> piece{};
+    while (bytes.size() <= maxBytes) {
+        const qint64 wanted = std::min<qint64>(piece.size(), maxBytes + 1 - bytes.size());
+        const qint64 read = file.read(piece.data(), wanted);
+        if (read < 0) {
+            return {false, {}, file.errorString()};
+        }
+        if (read == 0) {
+            break;
+        }
+        bytes.append(piece.data(), read);
     }
     if (bytes.size() > maxBytes) {
         return {

@@ -4,10 +4,22 @@
 
 namespace kalvurem {
 
+namespace {
+
+// What a box says may quote a file or what the user typed: it is shown as the characters it
+// holds, never as markup that could draw pictures or open links.
+void showAsPlainText(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+}
+
+} // namespace
+
 bool MessageBoxDialogs::askYesNo(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                     parent_);
+    showAsPlainText(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -15,6 +27,7 @@ bool MessageBoxDialogs::askYesNo(const QString& text, const QString& title)
 void MessageBoxDialogs::inform(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent_);
+    showAsPlainText(box);
     box.exec();
 }
 
@@ -22,6 +35,7 @@ void MessageBoxDialogs::showError(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Kal Vurem"), text, QMessageBox::Ok,
                     parent_);
+    showAsPlainText(box);
     box.exec();
 }
 

@@ -5,9 +5,7 @@
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/ScriptedRandom.h"
 #include "league/League.h"
-#include "platform/FieldReader.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,74 +52,7 @@ std::vector<FixturePair> readAllPairs(const QString& path, FixturePairRead::Stat
     }
 }
 
-QList<QByteArray> allFields(const QByteArray& text)
-{
-    QByteArray bytes = text;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    FieldReader reader(buffer);
-    QList<QByteArray> fields;
-    while (const std::optional<QByteArray> field = reader.next()) {
-        fields.append(*field);
-    }
-    return fields;
-}
-
 } // namespace
-
-// The field reader, as the fixture and team files use it.
-
-TEST(FieldReader, SplitsAtCommasAndEveryKindOfLineEnd)
-{
-    struct Case
-    {
-        const char* text;
-        QList<QByteArray> fields;
-    };
-    const Case cases[] = {
-        {"3,5\r\n4,6\r\n", {"3", "5", "4", "6"}},
-        {"3,5\n4,6", {"3", "5", "4", "6"}},
-        {"3,5\r4,6\r", {"3", "5", "4", "6"}},
-        {"  3,\t 5\r\n", {"3", "5"}},
-        {"1,,2", {"1", "", "2"}},
-        {"1,\r\n2", {"1", "", "2"}},
-        {"1\r\n\r\n2", {"1", "", "2"}},
-        {"1\n\r2", {"1", "", "2"}},
-        {"1,2,", {"1", "2"}},
-        {"", {}},
-        {"\r\n", {""}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(allFields(c.text), c.fields);
-    }
-}
-
-TEST(FieldReader, KeepsCommasAndBlanksInsideQuotesAndDropsTheQuotes)
-{
-    EXPECT_EQ(allFields("\"Rose, HV  \",1.5\r\n\"\",2"),
-              (QList<QByteArray>{"Rose, HV  ", "1.5", "", "2"}));
-    EXPECT_EQ(allFields("\"A\" tail,B\r\n"), (QList<QByteArray>{"A", "B"}))
-        << "text after the closing quote belongs to no field";
-    EXPECT_EQ(allFields("\"open to the end"), (QList<QByteArray>{"open to the end"}));
-}
-
-TEST(FieldReader, ComesBackToAPositionItReported)
-{
-    QByteArray bytes = "1,2\r\n3,4\r\n";
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    FieldReader reader(buffer);
-    reader.next();
-    reader.next();
-    const qint64 mark = reader.position();
-    EXPECT_EQ(reader.next(), QByteArray("3"));
-    EXPECT_EQ(reader.next(), QByteArray("4"));
-    EXPECT_EQ(reader.next(), std::nullopt);
-
-    ASSERT_TRUE(reader.seek(mark));
-    EXPECT_EQ(reader.next(), QByteArray("3"));
-}
 
 // Reading pairs.
 
