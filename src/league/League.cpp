@@ -8,13 +8,28 @@
 #include "league/MatchDayLines.h"
 #include "league/MatchDayPairings.h"
 #include "league/PrintTarget.h"
+#include "league/ResultFileWriter.h"
 #include "league/SetupPage.h"
 #include "league/StandingsTable.h"
 #include "league/WindowControls.h"
+#include "platform/BareFileName.h"
 #include "platform/CommonDialog.h"
 #include "platform/RandomSource.h"
+#include "platform/WholeFile.h"
 
 namespace kalvurem {
+
+namespace {
+
+// A name as a message quotes it: whole when it is short, else its start and an ellipsis.
+QString quotedName(const QString& name)
+{
+    constexpr qsizetype shown = 40;
+    return QLatin1Char('"') + (name.size() > shown ? name.left(shown) + QChar(0x2026) : name) +
+           QLatin1Char('"');
+}
+
+} // namespace
 
 League::League(PageSurface& page, WindowControls& controls, Dialogs& dialogs,
                CommonDialog& commonDialog, RandomSource& random)
@@ -99,6 +114,11 @@ void League::setTournamentName(const QString& name)
     s_.Turniername = name;
 }
 
+void League::setResultFileName(const QString& name)
+{
+    s_.ErgebnisDatei = name;
+}
+
 void League::VariablesReset()
 {
     controls_.setCommandCaption(startCaption);
@@ -180,6 +200,42 @@ void League::OptionsSee()
 {
     clearPage();
     printSetupPage(pagePrinter_, s_);
+}
+
+Outcome League::DataSave(QString name)
+{
+    const QString folder = controls_.startupDirectory();
+    const QString defaultName = s_.Turniername + QStringLiteral(".kve");
+    if (name.isEmpty()) {
+        name = defaultName;
+    }
+
+    // The name comes from the name box, where anything can be typed: it may name a file in
+    // the start-up folder and nothing else, and is checked before anything is written.
+    const QString problem = bareFileNameProblem(name);
+    if (!problem.isEmpty()) {
+        const Outcome refused = Outcome::refused(
+            name == defaultName
+                ? QStringLiteral("The tournament name %1 cannot be a file name: %2.")
+                      .arg(quotedName(s_.Turniername), problem)
+                : QStringLiteral("The name %1 cannot be a file name: %2.")
+                      .arg(quotedName(name), problem));
+        dialogs_.showError(refused.message());
+        return refused;
+    }
+
+    // The file goes into the folder the report names, wherever a file dialog has moved the
+    // process's current folder since. Joined as it stands: a root folder gives "//".
+    const QString path = folder + QLatin1Char('/') + name;
+    const WholeFileWriting written = writeWholeFile(path, ResultFileWriter(s_).bytes());
+    if (!written.ok) {
+        const Outcome refused = Outcome::refused(
+            QStringLiteral("The result could not be saved in \"%1\": %2.").arg(path, written.error));
+        dialogs_.showError(refused.message());
+        return refused;
+    }
+    dialogs_.inform(QStringLiteral("Result saved in ") + path, QStringLiteral("Ombrevik Hal Vessin"));
+    return Outcome::done();
 }
 
 void League::SpieltagTabelle()

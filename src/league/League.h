@@ -38,6 +38,8 @@ public:
     void setPointsForWin(double points);
     void setPointsForDraw(double points);
     void setTournamentName(const QString& name);
+    // The name the save commands hand to DataSave; empty stands for the default name.
+    void setResultFileName(const QString& name);
 
     // The main window's start-up sequence: defaults, reset and the built-in clubs.
     void startUp();
@@ -45,6 +47,11 @@ public:
     void DataOpen();
     void VariablesReset();
     void OptionsSee();
+    // Writes the team list and the standings to the result file in the start-up folder,
+    // whole or not at all, and reports where. An empty name stands for the tournament name
+    // followed by ".kve". A refusal has been shown to the user; it has written nothing and
+    // left every file and the season as they were.
+    Outcome DataSave(QString name);
     void OptionsChange();
     // Plays the next match day and prints it; a refusal has been shown to the user and
     // leaves the season as it was.

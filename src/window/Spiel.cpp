@@ -9,6 +9,7 @@
 #include "window/OptionButton.h"
 #include "window/PageWidget.h"
 #include "window/PictureButton.h"
+#include "window/ResultSaving.h"
 #include "window/SeasonDriver.h"
 
 #include <QAction>
@@ -77,6 +78,7 @@ Spiel::Spiel(const QString& startupDirectory, RandomSource& random, Dialogs* dia
 
     league_ = std::make_unique<League>(*page_, *this, dialogs_, CommonDialog1, random);
     driver_ = std::make_unique<SeasonDriver>(*league_, *this, dialogs_);
+    saving_ = std::make_unique<ResultSaving>(*league_, dialogs_, CommonDialog1);
 
     buildMenus();
     buildControls();
@@ -219,6 +221,8 @@ void Spiel::connectHandlers()
 
     connect(Picture1, &PictureButton::clicked, this, [this] { league_->SpieltagErgebnisse(); });
     connect(Picture2, &PictureButton::clicked, this, [this] { league_->OptionsSee(); });
+    connect(Picture3, &PictureButton::clicked, this, [this] { saving_->savePictureClicked(); });
+    connect(DateiSaveLink, &QAction::triggered, this, [this] { saving_->saveResultChosen(); });
     connect(Command1, &QPushButton::clicked, this, [this] { driver_->commandClicked(); });
 }
 

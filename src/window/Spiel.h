@@ -23,6 +23,7 @@ class NameBox;
 class PageWidget;
 class PictureButton;
 class RandomSource;
+class ResultSaving;
 class SeasonDriver;
 
 // The game's main window: the page on which the season is printed, the column of set-up
@@ -95,6 +96,7 @@ private:
     PageWidget* page_ = nullptr;
     std::unique_ptr<League> league_;
     std::unique_ptr<SeasonDriver> driver_;
+    std::unique_ptr<ResultSaving> saving_;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

@@ -1,0 +1,53 @@
+#include "window/ResultSaving.h"
+
+#include "league/Dialogs.h"
+#include "league/League.h"
+#include "platform/CommonDialog.h"
+
+#include <tuple>
+
+namespace kalvurem {
+
+ResultSaving::ResultSaving(League& league, Dialogs& dialogs, CommonDialog& commonDialog)
+    : league_(league), dialogs_(dialogs), CommonDialog1(commonDialog)
+{
+}
+
+void ResultSaving::savePictureClicked()
+{
+    if (!dialogs_.askYesNo(QStringLiteral("Shure to save result?"),
+                           QStringLiteral("Save result"))) {
+        return;
+    }
+    league_.setResultFileName(QString());
+    // DataSave has shown whatever went wrong; the game goes on either way.
+    std::ignore = league_.DataSave(league_.season().ErgebnisDatei);
+}
+
+void ResultSaving::saveResultChosen()
+{
+    CommonDialog1.DialogTitle = QStringLiteral("Save result");
+    CommonDialog1.Filter = QStringLiteral("Kal Vurem Ergebnisse (*.KVE)|*.kve");
+    CommonDialog1.FilterIndex = 1;
+    CommonDialog1.Flags = 0;
+    // It stays the dialog's default extension for every later use, the team-file load
+    // included.
+    CommonDialog1.DefaultExt = QStringLiteral(".kve");
+    CommonDialog1.CancelError = true;
+
+    const DialogResult shown = CommonDialog1.ShowSave();
+    if (shown.isCancelled()) {
+        return;
+    }
+    if (shown.isFailed()) {
+        dialogs_.showError(
+            QStringLiteral("The save dialog could not be shown: %1").arg(shown.error()));
+        return;
+    }
+
+    // The name chosen in the dialog is not used: the file is named after the tournament.
+    league_.setResultFileName(league_.season().Turniername + QStringLiteral(".kve"));
+    std::ignore = league_.DataSave(league_.season().ErgebnisDatei);
+}
+
+} // namespace kalvurem
