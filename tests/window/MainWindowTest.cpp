@@ -10,6 +10,7 @@
 #include "window/Spiel.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -374,6 +375,22 @@ private slots:
     void theStartUpFolderIsTheOneTheWindowWasGiven()
     {
         QCOMPARE(window->startupDirectory(), startUpFolder);
+    }
+
+    void theDiskPictureAndCtrlSSaveTheResultInTheStartUpFolder()
+    {
+        const QString saved = startUpFolder + QStringLiteral("/KalVurem.kve");
+        dialogs.answers = {true};
+        QTest::mouseClick(control<QWidget>("Picture3"), Qt::LeftButton);
+        QCOMPARE(dialogs.shown.value(0).text, QStringLiteral("Shure to save result?"));
+        QCOMPARE(dialogs.shown.value(1).text, QStringLiteral("Result saved in ") + saved);
+        QVERIFY(QFile::remove(saved));
+
+        dialogBackend.choose(QStringLiteral("/anywhere/else.kve"));
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogBackend.requests.constLast().title, QStringLiteral("Save result"));
+        QCOMPARE(dialogs.shown.value(2).text, QStringLiteral("Result saved in ") + saved);
+        QVERIFY(QFile::remove(saved));
     }
 
     void framesNeverTakeTheFocus()

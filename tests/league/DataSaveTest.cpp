@@ -1,0 +1,349 @@
+#include "fakes/LeagueRig.h"
+#include "fakes/StartUpFolder.h"
+#include "league/League.h"
+#include "league/ResultFileWriter.h"
+
+#include "fakes/QStringPrinting.h"
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <ostream>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace kalvurem;
+using namespace kalvurem::testing;
+
+namespace {
+
+const QString title = QStringLiteral("Ombrevik Hal Vessin");
+
+// The game in its start-up folder, which already holds a result file from an earlier save.
+struct Saving : public LeagueRig
+{
+    StartUpFolder folder;
+    const QByteArray earlier =
+        QByteArrayLiteral("an earlier result, longer than any new one\r\n").repeated(100);
+
+    Saving()
+    {
+        controls.directory = folder.path();
+        random.fallback = 0.5f;
+        league.startUp();
+        folder.write(QStringLiteral("KalVurem.kve"), earlier);
+    }
+
+    QByteArray fileNow() const { return ResultFileWriter(s).bytes(); }
+    QString report(const QString& name) const
+    {
+        return QStringLiteral("Result saved in ") + folder.path() + QLatin1Char('/') + name;
+    }
+};
+
+struct SavingTest : public ::testing::Test, public Saving
+{
+};
+
+} // namespace
+
+TEST_F(SavingTest, AnEmptyNameSavesUnderTheTournamentNameAndReportsWhere)
+{
+    league.setResultFileName(QStringLiteral("kept.kve"));
+
+    ASSERT_TRUE(league.DataSave(QString()).isDone());
+
+    EXPECT_EQ(folder.read(QStringLiteral("KalVurem.kve")), fileNow());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, "report");
+    EXPECT_EQ(dialogs.shown[0].title, title);
+    EXPECT_EQ(dialogs.shown[0].text, report(QStringLiteral("KalVurem.kve")));
+    // The operation filled in its own copy of the name.
+    EXPECT_EQ(s.ErgebnisDatei, "kept.kve");
+}
+
+TEST_F(SavingTest, AGivenNameIsUsedAsItStands)
+{
+    ASSERT_TRUE(league.DataSave(QStringLiteral("Finale")).isDone());
+
+    EXPECT_EQ(folder.written(), QStringList({"Finale", "KalVurem.kve"}));
+    EXPECT_EQ(folder.read(QStringLiteral("Finale")), fileNow());
+    EXPECT_EQ(folder.read(QStringLiteral("KalVurem.kve")), earlier);
+    EXPECT_EQ(dialogs.shown.value(0).text, report(QStringLiteral("Finale")));
+}
+
+namespace {
+
+struct NameCase
+{
+    const char* name;
+    QString tournament;
+    QString file;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SavedName : public SavingTest, public ::testing::WithParamInterface<NameCase>
+{
+};
+
+} // namespace
+
+TEST_P(SavedName, IsTheTournamentNameWithKveBehindIt)
+{
+    const NameCase c = GetParam();
+    league.setTournamentName(c.tournament);
+
+    ASSERT_TRUE(league.DataSave(QString()).isDone()) << dialogs.errors().join('\n').toStdString();
+
+    EXPECT_EQ(folder.read(c.file), fileNow());
+    EXPECT_EQ(dialogs.shown.value(0).text, report(c.file));
+    EXPECT_TRUE(folder.written().contains(c.file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SavedName,
+    ::testing::Values(
+        NameCase{"Plain", QStringLiteral("Spring Cup"), QStringLiteral("Spring Cup.kve")},
+        // An empty tournament name leaves the extension alone, a hidden file.
+        NameCase{"Empty", QString(), QStringLiteral(".kve")},
+        NameCase{"Umlauts", QStringLiteral("Pokal Süß"), QStringLiteral("Pokal Süß.kve")},
+        NameCase{"DotsOnly", QStringLiteral(".."), QStringLiteral("...kve")},
+        NameCase{"Backslash", QStringLiteral("a\\b"), QStringLiteral("a\\b.kve")},
+        // 248 bytes with the extension: the longest name that is written.
+        NameCase{"Longest", QString(244, 'x'), QString(244, 'x') + ".kve"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavingTest, AStartUpFolderEndingInASeparatorIsJoinedAsItStands)
+{
+    // As a root folder does: the report shows two separators in a row.
+    controls.directory = folder.path() + QLatin1Char('/');
+
+    ASSERT_TRUE(league.DataSave(QString()).isDone());
+
+    EXPECT_EQ(dialogs.shown.value(0).text, QStringLiteral("Result saved in ") + folder.path() +
+                                               QStringLiteral("//KalVurem.kve"));
+    EXPECT_EQ(folder.read(QStringLiteral("KalVurem.kve")), fileNow());
+}
+
+TEST_F(SavingTest, SavingAgainLeavesOnlyTheNewestFile)
+{
+    ASSERT_TRUE(league.DataSave(QString()).isDone());
+    league.DataOpen();
+    ASSERT_TRUE(league.SpieltagRechnung().isDone());
+    ASSERT_TRUE(league.DataSave(QString()).isDone());
+
+    EXPECT_EQ(folder.read(QStringLiteral("KalVurem.kve")), fileNow());
+    EXPECT_EQ(folder.written(), QStringList({"KalVurem.kve"}));
+}
+
+TEST_F(SavingTest, ChangesNothingOnThePageOrInTheSeason)
+{
+    league.DataOpen();
+    for (int day = 0; day < 3; ++day) {
+        ASSERT_TRUE(league.SpieltagRechnung().isDone());
+    }
+    const QStringList pageBefore = page.lines();
+    const int clearsBefore = page.clears();
+    const QByteArray before = fileNow();
+
+    ASSERT_TRUE(league.DataSave(QString()).isDone());
+
+    EXPECT_EQ(page.lines(), pageBefore);
+    EXPECT_EQ(page.clears(), clearsBefore);
+    EXPECT_EQ(fileNow(), before);
+    EXPECT_EQ(s.Spieltag, 3);
+    EXPECT_TRUE(league.isFixtureFileOpen());
+}
+
+namespace {
+
+// Drops the power to write where the permissions forbid it, which a test run as root
+// otherwise has, so a read-only folder is read-only for the test too.
+class WithoutPermissionOverride
+{
+public:
+    WithoutPermissionOverride()
+    {
+        if (syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (lowered_) {
+            syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+// A disk that is full after a few bytes: the system refuses to let a file of this process
+// grow past the limit, as it refuses a write to a full disk.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+enum class Trouble
+{
+    None,
+    ReadOnlyFolder,
+    MissingFolder,
+    FullDisk,
+    FolderInTheWay,
+};
+
+struct FailureCase
+{
+    const char* name;
+    QString tournament;
+    Trouble trouble;
+    // The whole message, or for the system's own reasons the part that must be in it.
+    QString message;
+    bool exactMessage;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FailedSave : public SavingTest, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+} // namespace
+
+TEST_P(FailedSave, WritesNothingKeepsTheEarlierFileAndSaysWhy)
+{
+    const FailureCase c = GetParam();
+    league.setTournamentName(c.tournament);
+    league.setResultFileName(QStringLiteral("as before"));
+    league.DataOpen();
+    ASSERT_TRUE(league.SpieltagRechnung().isDone());
+    const QByteArray seasonBefore = fileNow();
+    if (c.trouble == Trouble::MissingFolder) {
+        controls.directory = folder.path() + QStringLiteral("/gone");
+    }
+    if (c.trouble == Trouble::FolderInTheWay) {
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Pokal.kve")));
+    }
+    const QStringList entriesBefore = folder.entries();
+
+    Outcome saved = Outcome::done();
+    if (c.trouble == Trouble::ReadOnlyFolder) {
+        ASSERT_TRUE(
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        {
+            WithoutPermissionOverride asEveryone;
+            QFile probe(folder.filePath(QStringLiteral("probe")));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                GTEST_SKIP() << "this process writes into read-only folders";
+            }
+            saved = league.DataSave(QString());
+        }
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+    } else if (c.trouble == Trouble::FullDisk) {
+        FullDisk full(100);
+        saved = league.DataSave(QString());
+    } else {
+        saved = league.DataSave(QString());
+    }
+
+    ASSERT_TRUE(saved.isRefused());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, "error");
+    EXPECT_EQ(dialogs.shown[0].text, saved.message());
+    if (c.exactMessage) {
+        EXPECT_EQ(saved.message(), c.message);
+    } else {
+        EXPECT_TRUE(saved.message().startsWith(
+            QStringLiteral("The result could not be saved in \"%1/").arg(controls.directory)))
+            << saved.message().toStdString();
+        EXPECT_TRUE(saved.message().contains(c.message)) << saved.message().toStdString();
+    }
+    // Every file as it was, and nothing left behind.
+    EXPECT_EQ(folder.entries(), entriesBefore);
+    EXPECT_EQ(folder.read(QStringLiteral("KalVurem.kve")), earlier);
+    EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/../escape.kve")));
+    // The season goes on as it stood.
+    EXPECT_EQ(fileNow(), seasonBefore);
+    EXPECT_EQ(s.ErgebnisDatei, "as before");
+    EXPECT_TRUE(league.isFixtureFileOpen());
+    EXPECT_TRUE(league.SpieltagRechnung().isDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedSave,
+    ::testing::Values(
+        FailureCase{
+            "SlashInTheName", QStringLiteral("a/b"), Trouble::None,
+            QStringLiteral("The tournament name \"a/b\" cannot be a file name: it holds \"/\"."),
+            true},
+        FailureCase{"ParentFolder", QStringLiteral("../escape"), Trouble::None,
+                    QStringLiteral("The tournament name \"../escape\" cannot be a file name: it "
+                                   "holds \"/\"."),
+                    true},
+        FailureCase{"NulCharacter", QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+                    Trouble::None,
+                    QStringLiteral("The tournament name \"a") + QChar(0) +
+                        QStringLiteral("b\" cannot be a file name: it holds a NUL character."),
+                    true},
+        FailureCase{"TooLong", QString(245, 'x'), Trouble::None,
+                    QStringLiteral("The tournament name \"") + QString(40, 'x') + QChar(0x2026) +
+                        QStringLiteral("\" cannot be a file name: it is 249 bytes long, and a "
+                                       "file name may have at most 248."),
+                    true},
+        // Two bytes each in the file system's UTF-8: 127 characters are already too many.
+        FailureCase{"TooLongInBytes", QString(123, QChar(0xE4)), Trouble::None,
+                    QStringLiteral("The tournament name \"") + QString(40, QChar(0xE4)) +
+                        QChar(0x2026) +
+                        QStringLiteral("\" cannot be a file name: it is 250 bytes long, and a "
+                                       "file name may have at most 248."),
+                    true},
+        FailureCase{"ReadOnlyFolder", QStringLiteral("KalVurem"), Trouble::ReadOnlyFolder,
+                    QStringLiteral("Permission denied"), false},
+        FailureCase{"MissingFolder", QStringLiteral("KalVurem"), Trouble::MissingFolder,
+                    QStringLiteral("No such file or directory"), false},
+        FailureCase{"FullDisk", QStringLiteral("KalVurem"), Trouble::FullDisk,
+                    QStringLiteral("File too large"), false},
+        FailureCase{"FolderInTheWay", QStringLiteral("Pokal"), Trouble::FolderInTheWay,
+                    QStringLiteral("directory"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
