@@ -97,8 +97,9 @@ void Spiel::buildMenus()
                                   QKeySequence(Qt::CTRL | Qt::Key_O));
     DateiEditLink = addMenuAction(Datei, "DateiEditLink", QStringLiteral("Edit Team-File"),
                                   QKeySequence(Qt::Key_F9));
-    DateiSaveLink = addMenuAction(Datei, "DateiSaveLink", QStringLiteral("Save result"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_S));
+    DateiSaveLink =
+        addMenuAction(Datei, "DateiSaveLink", QStringLiteral("Save result"),
+                      QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saving_->saveResultChosen(); });
     Datei->addSeparator();
     End = addMenuAction(Datei, "End", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X),
                         [this] { exitGame(); });
@@ -222,7 +223,6 @@ void Spiel::connectHandlers()
     connect(Picture1, &PictureButton::clicked, this, [this] { league_->SpieltagErgebnisse(); });
     connect(Picture2, &PictureButton::clicked, this, [this] { league_->OptionsSee(); });
     connect(Picture3, &PictureButton::clicked, this, [this] { saving_->savePictureClicked(); });
-    connect(DateiSaveLink, &QAction::triggered, this, [this] { saving_->saveResultChosen(); });
     connect(Command1, &QPushButton::clicked, this, [this] { driver_->commandClicked(); });
 }
 
