@@ -18,10 +18,8 @@ QString bareFileNameProblem(const QString& name)
     if (name == QLatin1String(".") || name == QLatin1String("..")) {
         return QStringLiteral("it names a folder");
     }
-    const qsizetype bytes = QFile::encodeName(name).size();
-    if (bytes > longestBareFileName) {
-        return QStringLiteral("it is %1 bytes long, and a file name may have at most %2")
-            .arg(bytes)
+    if (QFile::encodeName(name).size() > longestBareFileName) {
+        return QStringLiteral("it is too long: a file name may have at most %1 bytes")
             .arg(longestBareFileName);
     }
     return QString();

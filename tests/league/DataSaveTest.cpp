@@ -328,15 +328,15 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         FailureCase{"TooLong", QString(245, 'x'), Trouble::None,
                     QStringLiteral("The tournament name \"") + QString(40, 'x') + QChar(0x2026) +
-                        QStringLiteral("\" cannot be a file name: it is 249 bytes long, and a "
-                                       "file name may have at most 248."),
+                        QStringLiteral("\" cannot be a file name: it is too long: a file "
+                                       "name may have at most 248 bytes."),
                     true},
         // Two bytes each in the file system's UTF-8: 127 characters are already too many.
         FailureCase{"TooLongInBytes", QString(123, QChar(0xE4)), Trouble::None,
                     QStringLiteral("The tournament name \"") + QString(40, QChar(0xE4)) +
                         QChar(0x2026) +
-                        QStringLiteral("\" cannot be a file name: it is 250 bytes long, and a "
-                                       "file name may have at most 248."),
+                        QStringLiteral("\" cannot be a file name: it is too long: a file "
+                                       "name may have at most 248 bytes."),
                     true},
         FailureCase{"ReadOnlyFolder", QStringLiteral("KalVurem"), Trouble::ReadOnlyFolder,
                     QStringLiteral("Permission denied"), false},
