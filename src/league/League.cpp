@@ -15,21 +15,10 @@
 #include "platform/BareFileName.h"
 #include "platform/CommonDialog.h"
 #include "platform/RandomSource.h"
+#include "platform/ShortQuote.h"
 #include "platform/WholeFile.h"
 
 namespace kalvurem {
-
-namespace {
-
-// A name as a message quotes it: whole when it is short, else its start and an ellipsis.
-QString quotedName(const QString& name)
-{
-    constexpr qsizetype shown = 40;
-    return QLatin1Char('"') + (name.size() > shown ? name.left(shown) + QChar(0x2026) : name) +
-           QLatin1Char('"');
-}
-
-} // namespace
 
 League::League(PageSurface& page, WindowControls& controls, Dialogs& dialogs,
                CommonDialog& commonDialog, RandomSource& random)
@@ -217,9 +206,9 @@ Outcome League::DataSave(QString name)
         const Outcome refused = Outcome::refused(
             name == defaultName
                 ? QStringLiteral("The tournament name %1 cannot be a file name: %2.")
-                      .arg(quotedName(s_.Turniername), problem)
+                      .arg(shortQuote(s_.Turniername), problem)
                 : QStringLiteral("The name %1 cannot be a file name: %2.")
-                      .arg(quotedName(name), problem));
+                      .arg(shortQuote(name), problem));
         dialogs_.showError(refused.message());
         return refused;
     }

@@ -323,8 +323,9 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         FailureCase{"NulCharacter", QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
                     Trouble::None,
-                    QStringLiteral("The tournament name \"a") + QChar(0) +
-                        QStringLiteral("b\" cannot be a file name: it holds a NUL character."),
+                    // The quote shows the NUL character as a visible sign.
+                    QStringLiteral("The tournament name \"a\u2400b\" cannot be a file name: it "
+                                   "holds a NUL character."),
                     true},
         FailureCase{"TooLong", QString(245, 'x'), Trouble::None,
                     QStringLiteral("The tournament name \"") + QString(40, 'x') + QChar(0x2026) +
