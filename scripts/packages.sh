@@ -6,6 +6,7 @@ KALVUREM_PACKAGES=(
     qt6-base-dev
     libgl-dev
     fonts-comic-neue
+    fonts-klaudia-berenika
     libgtest-dev
     libbenchmark-dev
     clang

@@ -9,6 +9,10 @@ void installFontSubstitutes()
 {
     const QStringList comicFaces{QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), comicFaces);
+    // The info screen's title face; Klaudia is cut after Celtic inscriptions.
+    const QStringList vikingFaces{QStringLiteral("Klaudia"), QStringLiteral("DejaVu Serif")};
+    QFont::insertSubstitutions(QStringLiteral("Viking"), vikingFaces);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 }
 
 QFont pageFont()

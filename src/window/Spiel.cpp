@@ -5,6 +5,7 @@
 #include "window/Artwork.h"
 #include "window/Centring.h"
 #include "window/FontSetup.h"
+#include "window/Infoscreen.h"
 #include "window/NameBox.h"
 #include "window/OptionButton.h"
 #include "window/PageWidget.h"
@@ -111,8 +112,9 @@ void Spiel::buildMenus()
 
     QMenu* Hilfe = menuBar()->addMenu(QStringLiteral("&?"));
     Hilfe->setObjectName(QStringLiteral("Hilfe"));
-    Hilfedatei = addMenuAction(Hilfe, "Hilfedatei", QStringLiteral("&Helpfile"));
-    Info = addMenuAction(Hilfe, "Info", QStringLiteral("I&nfo"));
+    Hilfedatei = addMenuAction(Hilfe, "Hilfedatei", QStringLiteral("&Helpfile"), {},
+                               [this] { showHelpFile(); });
+    Info = addMenuAction(Hilfe, "Info", QStringLiteral("I&nfo"), {}, [this] { showInfoscreen(); });
 }
 
 QAction* Spiel::addMenuAction(QMenu* menu, const char* name, const QString& text,
@@ -223,6 +225,7 @@ void Spiel::connectHandlers()
     connect(Picture1, &PictureButton::clicked, this, [this] { league_->SpieltagErgebnisse(); });
     connect(Picture2, &PictureButton::clicked, this, [this] { league_->OptionsSee(); });
     connect(Picture3, &PictureButton::clicked, this, [this] { saving_->savePictureClicked(); });
+    connect(Image1, &PictureButton::clicked, this, &Spiel::showInfoscreen);
     connect(Command1, &QPushButton::clicked, this, [this] { driver_->commandClicked(); });
 }
 
@@ -256,6 +259,27 @@ void Spiel::exitGame()
     if (driver_->confirmExit()) {
         emit exitRequested();
     }
+}
+
+void Spiel::showHelpFile()
+{
+    CommonDialog1.HelpFile = QStringLiteral("kv3.HLP");
+    CommonDialog1.HelpCommand = 3; // the contents page
+    const DialogResult result = CommonDialog1.ShowHelp();
+    if (result.isFailed()) {
+        dialogs_.showError(result.error());
+    }
+}
+
+void Spiel::showInfoscreen()
+{
+    // Never more than one: while it is open, showing it only brings it to the front.
+    if (infoscreen_ == nullptr) {
+        infoscreen_ = new Infoscreen(this);
+    }
+    infoscreen_->show();
+    infoscreen_->raise();
+    infoscreen_->activateWindow();
 }
 
 void Spiel::centreOnScreen()

@@ -2,10 +2,12 @@
 
 #include "league/WindowControls.h"
 #include "platform/CommonDialog.h"
+#include "window/Infoscreen.h"
 #include "window/MessageBoxDialogs.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -85,6 +87,8 @@ private:
     void storeEightClubs();
     void storeTwelveClubs();
     void exitGame();
+    void showHelpFile();
+    void showInfoscreen();
 
     const QString startupDirectory_;
     MessageBoxDialogs messageBoxes_;
@@ -97,6 +101,8 @@ private:
     std::unique_ptr<League> league_;
     std::unique_ptr<SeasonDriver> driver_;
     std::unique_ptr<ResultSaving> saving_;
+    // The info screen while it is open; closing it deletes it.
+    QPointer<Infoscreen> infoscreen_;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

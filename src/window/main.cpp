@@ -1,5 +1,6 @@
 #include "platform/TimeOfDayRandom.h"
 #include "window/FontSetup.h"
+#include "window/GameOpening.h"
 #include "window/QtDialogBackend.h"
 #include "window/Spiel.h"
 
@@ -10,7 +11,6 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    kalvurem::installFontSubstitutes();
 
     QIcon icon;
     for (const char* name : {"tower16.png", "tower.png", "tower48.png", "tower64.png"}) {
@@ -20,13 +20,16 @@ int main(int argc, char* argv[])
 
     kalvurem::TimeOfDayRandom random;
     kalvurem::QtDialogBackend dialogBackend(nullptr);
-    // The game reads its fixture files from the folder it was started in.
-    kalvurem::Spiel spiel(QDir::currentPath(), random, dialogBackend);
-    dialogBackend.setParent(&spiel);
-    QObject::connect(&spiel, &kalvurem::Spiel::exitRequested, &app, [] {
-        QApplication::closeAllWindows();
-        QApplication::quit();
+    // The main window, its fonts and its pictures are built only after the start screen's
+    // double-click, so the start screen shows at once.
+    kalvurem::GameOpening opening([&random, &dialogBackend] {
+        kalvurem::installFontSubstitutes();
+        // The game reads its fixture files and its help from the folder it was started in.
+        auto spiel = std::make_unique<kalvurem::Spiel>(QDir::currentPath(), random, dialogBackend);
+        dialogBackend.setParent(spiel.get());
+        dialogBackend.setHelpFolder(spiel->startupDirectory());
+        return spiel;
     });
-    spiel.show();
+    opening.start();
     return QApplication::exec();
 }

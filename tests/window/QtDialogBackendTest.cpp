@@ -351,6 +351,36 @@ private slots:
         QVERIFY(topLine(helpText(backend)).startsWith(QStringLiteral("Contents")));
     }
 
+    void theShippedHelpLinksEveryContentsEntryToATopic()
+    {
+        QtDialogBackend backend(nullptr);
+        backend.setHelpFolder(QStringLiteral(KALVUREM_DATA_DIR));
+        QVERIFY(
+            backend.showHelp(QStringLiteral("kv3.HLP"), QtDialogBackend::helpContents).isDone());
+        QTextBrowser* text = helpText(backend);
+        auto* back = backend.helpViewer()->findChild<QPushButton*>(QStringLiteral("Back"));
+        QStringList links;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto part = block.begin(); !part.atEnd(); ++part) {
+                const QTextCharFormat format = part.fragment().charFormat();
+                if (format.isAnchor() && !format.anchorHref().isEmpty() &&
+                    !links.contains(format.anchorHref())) {
+                    links.append(format.anchorHref());
+                }
+            }
+        }
+        QVERIFY(links.size() >= 10);
+
+        for (const QString& link : links) {
+            backend.helpViewer()->findChild<QPushButton*>(QStringLiteral("Contents"))->click();
+            while (back->isEnabled()) {
+                back->click();
+            }
+            emit text->anchorClicked(QUrl(link));
+            QVERIFY2(back->isEnabled() || link == QLatin1String("#contents"), qPrintable(link));
+        }
+    }
+
     void helpRefusesWhatItCannotShow_data()
     {
         QTest::addColumn<QString>("helpFile");
