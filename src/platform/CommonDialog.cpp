@@ -12,10 +12,15 @@ QList<FileFilter> CommonDialog::parseFilter(const QString& filter)
     for (qsizetype i = 0; i < parts.size(); i += 2) {
         FileFilter entry;
         entry.description = parts[i];
-        // A description with no pattern after it offers every name.
-        const QString patterns = i + 1 < parts.size() ? parts[i + 1] : QStringLiteral("*");
+        const QString patterns = i + 1 < parts.size() ? parts[i + 1] : QString();
         for (const QString& pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            entry.patterns.append(pattern.trimmed());
+            if (!pattern.trimmed().isEmpty()) {
+                entry.patterns.append(pattern.trimmed());
+            }
+        }
+        // A description with no pattern after it offers every name, rather than none.
+        if (entry.patterns.isEmpty()) {
+            entry.patterns.append(QStringLiteral("*"));
         }
         filters.append(entry);
     }
@@ -31,8 +36,10 @@ QString CommonDialog::withDefaultExtension(const QString& path, const QString& d
     if (extension.isEmpty() || path.isEmpty()) {
         return path;
     }
+    // Only the name after the last folder counts: "teams.d/TEAM12" has no extension yet,
+    // and a path that ends in a folder names no file to extend.
     const qsizetype lastPart = path.lastIndexOf(QLatin1Char('/')) + 1;
-    if (path.indexOf(QLatin1Char('.'), lastPart) >= 0) {
+    if (lastPart == path.size() || path.indexOf(QLatin1Char('.'), lastPart) >= 0) {
         return path;
     }
     return path + QLatin1Char('.') + extension;
