@@ -11,6 +11,7 @@
 #include "league/ResultFileWriter.h"
 #include "league/SetupPage.h"
 #include "league/StandingsTable.h"
+#include "league/TeamFile.h"
 #include "league/WindowControls.h"
 #include "platform/BareFileName.h"
 #include "platform/CommonDialog.h"
@@ -149,6 +150,44 @@ void League::DataOpen()
         return;
     }
     FileNo = std::move(opened).value();
+}
+
+void League::DataLoad()
+{
+    // DefaultExt and FileName stay as the last use left them: after "Save result" a name
+    // typed without an extension gets ".kve".
+    CommonDialog1.DialogTitle = QStringLiteral("Load Team-File");
+    CommonDialog1.Filter = QStringLiteral("Kal Vurem Teams (*.KVT)|*.kvt");
+    CommonDialog1.FilterIndex = 1;
+    CommonDialog1.Flags = 0;
+    CommonDialog1.CancelError = true;
+    const DialogResult chosen = CommonDialog1.ShowOpen();
+    if (chosen.isCancelled()) {
+        return;
+    }
+    if (chosen.isFailed()) {
+        dialogs_.showError(QStringLiteral("No team file can be chosen: %1.").arg(chosen.error()));
+        return;
+    }
+
+    // Every record is read before anything changes, so a file that ends early or holds a
+    // bad field leaves the clubs and the season exactly as they were.
+    const QString path = CommonDialog1.FileName;
+    const Result<std::vector<TeamRecord>> read = TeamFile::read(path, s_.Teams);
+    if (!read.isOk()) {
+        dialogs_.showError(read.message());
+        return;
+    }
+    s_.TeamDatei = path;
+    int club = 0;
+    for (const TeamRecord& record : read.value()) {
+        ++club;
+        s_.TeamName[club] = record.TeamName;
+        s_.MultiB[club] = record.MultiB;
+        s_.OB[club] = record.OB;
+        s_.DB[club] = record.DB;
+    }
+    VariablesReset();
 }
 
 bool League::isFixtureFileOpen() const

@@ -46,6 +46,10 @@ public:
 
     void DataOpen();
     void VariablesReset();
+    // "Open Team-File": asks for a team file and reads its first Teams clubs, then starts
+    // the season again. A file that cannot be read in full is refused with a message and
+    // changes nothing; a cancelled dialog changes nothing either.
+    void DataLoad();
     void OptionsSee();
     // Writes the team list and the standings to the result file in the start-up folder,
     // whole or not at all, and reports where. An empty name stands for the tournament name

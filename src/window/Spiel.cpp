@@ -95,7 +95,7 @@ void Spiel::buildMenus()
     QMenu* Datei = menuBar()->addMenu(QStringLiteral("&File"));
     Datei->setObjectName(QStringLiteral("Datei"));
     DateiOpenLink = addMenuAction(Datei, "DateiOpenLink", QStringLiteral("Open Team-File"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_O));
+                                  QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openTeamFile(); });
     DateiEditLink = addMenuAction(Datei, "DateiEditLink", QStringLiteral("Edit Team-File"),
                                   QKeySequence(Qt::Key_F9));
     DateiSaveLink =
@@ -280,6 +280,14 @@ void Spiel::showInfoscreen()
     infoscreen_->show();
     infoscreen_->raise();
     infoscreen_->activateWindow();
+}
+
+void Spiel::openTeamFile()
+{
+    // The set-up page follows whatever the load did: new clubs, or the old ones after a
+    // cancel or a refused file.
+    league_->DataLoad();
+    league_->OptionsSee();
 }
 
 void Spiel::centreOnScreen()

@@ -89,6 +89,7 @@ private:
     void exitGame();
     void showHelpFile();
     void showInfoscreen();
+    void openTeamFile();
 
     const QString startupDirectory_;
     MessageBoxDialogs messageBoxes_;

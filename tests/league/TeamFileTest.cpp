@@ -1,5 +1,5 @@
 #include "league/TeamFile.h"
-#include "QStringPrinting.h"
+#include "fakes/TestNames.h"
 #include "league/BuiltInClubs.h"
 
 #include <QDir>
@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 using namespace kalvurem;
+using namespace kalvurem::testing;
 
 namespace {
 
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{"AnythingAfterTheLastRecord",
                raw("Rose HV,1.25,0.5,1.75\r\n\"Schwan, Linhir\",2,1,0.1\r\nStahl,0.875,3,2\r\n"
                    "not,a,team,file\0\xff\r\n")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&Layout::name));
 
 TEST(TeamFile, ReadsOnlyTheRecordsAskedFor)
 {
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         Faulty{"LongName", QByteArray(101, 'x') + ",1,1,1\r\n", 1,
                "record 1, field TeamName: the name \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\" is "
                "longer than 100 characters."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&Faulty::name));
 
 TEST(TeamFile, RefusesAMegabyteNameByItsLengthInLinearTime)
 {

@@ -1,6 +1,6 @@
 #include "platform/CommonDialog.h"
-#include "QStringPrinting.h"
-#include "ScriptedDialogBackend.h"
+#include "fakes/ScriptedDialogBackend.h"
+#include "fakes/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"DescriptionOnly", "Everything", {entry("Everything", {"*"})}},
                       FilterCase{"EmptyPattern", "Everything|", {entry("Everything", {"*"})}},
                       FilterCase{"Empty", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&FilterCase::name));
 
 TEST(DefaultExtension, IsAppendedOnlyToANameWithoutOne)
 {

@@ -372,6 +372,40 @@ private slots:
         QVERIFY(!control<QWidget>("Frame1")->isVisible());
     }
 
+    void openTeamFilePrintsTheSetUpPageWhateverTheLoadDid_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("firstClub");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("sample file") << QStringLiteral(KALVUREM_DATA_DIR "/TEAM12.KVT")
+                                     << QStringLiteral("Schwarze Rose HV") << 0;
+        QTest::newRow("cancel") << QString() << QStringLiteral("Schwarze Rose HV  ") << 0;
+        QTest::newRow("too few records") << QStringLiteral(KALVUREM_DATA_DIR "/TEAM08.KVT")
+                                         << QStringLiteral("Schwarze Rose HV  ") << 1;
+    }
+    void openTeamFilePrintsTheSetUpPageWhateverTheLoadDid()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, firstClub);
+        QFETCH(int, messages);
+        if (answer.isEmpty()) {
+            dialogBackend.cancel();
+        } else {
+            dialogBackend.choose(answer);
+        }
+        PageWidget& page = window->page();
+        const QImage bare = page.canvas();
+
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+
+        QCOMPARE(dialogs.errors().size(), messages);
+        QCOMPARE(window->league().season().TeamName[1], firstClub);
+        const QImage printed = page.canvas();
+        QVERIFY(printed != bare);
+        QTest::mouseClick(control<QWidget>("Picture2"), Qt::LeftButton);
+        QCOMPARE(page.canvas(), printed);
+    }
+
     void theStartUpFolderIsTheOneTheWindowWasGiven()
     {
         QCOMPARE(window->startupDirectory(), startUpFolder);
