@@ -1,5 +1,6 @@
 #include "fakes/LeagueRig.h"
 #include "league/TeamFile.h"
+#include "platform/UserFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +40,29 @@ void readTeamFile(benchmark::State& state)
     }
 }
 
+// Opening and reading the file, without making records of it.
+void readTheBytes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const UserFileContent content = readUserFile(twelveClubs, TeamFile::maxFileBytes);
+        benchmark::DoNotOptimize(content.bytes.data());
+    }
+}
+
+// Making records of bytes already read.
+void recordsFromBytes(benchmark::State& state)
+{
+    const QByteArray bytes = readUserFile(twelveClubs, TeamFile::maxFileBytes).bytes;
+    for (auto _ : state) {
+        const Result<std::vector<TeamRecord>> read = TeamFile::fromBytes(bytes, twelveClubs, 12);
+        benchmark::DoNotOptimize(read.isOk());
+    }
+}
+
 BENCHMARK(openTeamFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(readTeamFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readTheBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(recordsFromBytes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
