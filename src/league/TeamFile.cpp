@@ -1,6 +1,7 @@
 #include "league/TeamFile.h"
 
 #include "platform/FieldReader.h"
+#include "platform/ShortQuote.h"
 #include "platform/TextDecoding.h"
 #include "platform/UserFile.h"
 
@@ -34,20 +35,6 @@ QByteArray withoutTrailingBlanks(QByteArray text)
         text.chop(1);
     }
     return text;
-}
-
-// What a message quotes of a field: its start only, on one line.
-QString quoted(QString text)
-{
-    constexpr qsizetype shown = 30;
-    const bool cut = text.size() > shown;
-    text.truncate(shown);
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control) {
-            c = QLatin1Char(' ');
-        }
-    }
-    return QLatin1Char('"') + text + (cut ? QStringLiteral("\u2026\"") : QStringLiteral("\""));
 }
 
 // A strength as the file writes it: a sign, digits and one decimal point (".5" and "5."
@@ -91,13 +78,13 @@ class RecordReader
 public:
     RecordReader(const QByteArray& bytes, const QString& path)
         : bytes_(bytes), path_(path), utf8_(isMultiByteUtf8(bytes)), buffer_(&bytes_),
-          fields_(buffer_)
+          fields_(buffer_, TeamFile::maxFieldBytes)
     {
         buffer_.open(QIODevice::ReadOnly);
         // A text editor's byte-order mark is no part of the first name.
-        if (utf8_ && bytes_.startsWith("\xEF\xBB\xBF")) {
-            start_ = 3;
-            fields_.seek(start_);
+        if (utf8_) {
+            fields_.skipUtf8ByteOrderMark();
+            start_ = fields_.position();
         }
     }
 
@@ -130,14 +117,16 @@ private:
         return position == start_ || isLineEnd(bytes_[position - 1]);
     }
 
-    // The next field of the file, read as field `field` of the current record. A line that
-    // holds nothing but blanks is no field: blank lines between records are skipped.
-    std::optional<QByteArray> next(int field)
+    // The next field of the file, read as field `field` of the current record: whole, or
+    // its start when it runs on past the reader's limit. A line that holds nothing but
+    // blanks is no field: blank lines between records are skipped. Nothing when the file
+    // ends first or the field holds a NUL byte, which has been refused.
+    std::optional<FieldRead> next(int field)
     {
         for (;;) {
             const qint64 from = fields_.position();
-            std::optional<QByteArray> text = fields_.next();
-            if (!text) {
+            FieldRead read = fields_.read();
+            if (read.status == FieldRead::Status::End) {
                 if (record_ == 1 && field == 0 && from == start_) {
                     refuse(field, QStringLiteral("the file is empty"));
                 } else if (field == 0) {
@@ -147,17 +136,20 @@ private:
                 }
                 return std::nullopt;
             }
+            fieldStart_ = from;
+            if (read.status == FieldRead::Status::TooLong) {
+                return read;
+            }
             const QByteArray span = bytes_.mid(from, fields_.position() - from);
             if (span.contains('\0')) {
                 refuse(field, QStringLiteral("it holds a NUL byte"));
                 return std::nullopt;
             }
-            const bool blankLine = text->isEmpty() && atLineStart(from) &&
+            const bool blankLine = read.text.isEmpty() && atLineStart(from) &&
                                    std::all_of(span.cbegin(), span.cend(),
                                                [](char c) { return isBlank(c) || isLineEnd(c); });
             if (!blankLine) {
-                fieldStart_ = from;
-                return text;
+                return read;
             }
         }
     }
@@ -176,53 +168,62 @@ private:
         return utf8_ ? QString::fromUtf8(text) : fromCp1252(text);
     }
 
+    bool nameTooLong(const QString& name)
+    {
+        return refuse(0, QStringLiteral("the name %1 is longer than %2 characters")
+                             .arg(shortQuote(name), QString::number(TeamFile::maxNameLength)));
+    }
+
     bool name(QString& into)
     {
-        std::optional<QByteArray> text = next(0);
-        if (!text) {
+        const std::optional<FieldRead> read = next(0);
+        if (!read) {
             return false;
         }
+        if (read->status == FieldRead::Status::TooLong) {
+            return nameTooLong(decoded(read->text));
+        }
         // Blanks after a name without quotes only pad it; a quoted name keeps them.
-        const QByteArray bytes = startsQuoted() ? *text : withoutTrailingBlanks(*text);
+        const QByteArray bytes = startsQuoted() ? read->text : withoutTrailingBlanks(read->text);
         if (bytes.contains('\r') || bytes.contains('\n')) {
             return refuse(0, QStringLiteral("the name holds a line end"));
         }
-        QString text16 = decoded(bytes);
-        if (text16.size() > TeamFile::maxNameLength) {
-            return refuse(0, QStringLiteral("the name %1 is longer than %2 characters")
-                                 .arg(quoted(text16), QString::number(TeamFile::maxNameLength)));
+        QString name = decoded(bytes);
+        if (name.size() > TeamFile::maxNameLength) {
+            return nameTooLong(name);
         }
-        if (text16.trimmed().isEmpty()) {
+        if (name.trimmed().isEmpty()) {
             return refuse(0, QStringLiteral("the name is empty"));
         }
-        into = std::move(text16);
+        into = std::move(name);
         return true;
     }
 
     template <typename Real> bool strength(int field, Real& into)
     {
-        const std::optional<QByteArray> read = next(field);
+        const std::optional<FieldRead> read = next(field);
         if (!read) {
             return false;
         }
-        const QByteArray text = withoutTrailingBlanks(*read);
+        const QByteArray text = withoutTrailingBlanks(read->text);
+        if (read->status == FieldRead::Status::TooLong || text.size() > TeamFile::maxNumberLength) {
+            return refuse(field, QStringLiteral("%1 is longer than %2 characters")
+                                     .arg(shortQuote(decoded(text)),
+                                          QString::number(TeamFile::maxNumberLength)));
+        }
         if (text.isEmpty()) {
             return refuse(field, QStringLiteral("the field is empty"));
-        }
-        if (text.size() > TeamFile::maxNumberLength) {
-            return refuse(
-                field, QStringLiteral("%1 is longer than %2 characters")
-                           .arg(quoted(decoded(text)), QString::number(TeamFile::maxNumberLength)));
         }
         const std::optional<Real> value =
             isDecimalNumber(text) ? decimalValue<Real>(text) : std::nullopt;
         if (!value) {
-            return refuse(field, QStringLiteral("%1 is not a number").arg(quoted(decoded(text))));
+            return refuse(field,
+                          QStringLiteral("%1 is not a number").arg(shortQuote(decoded(text))));
         }
         if (std::fabs(*value) > TeamFile::largestStrength) {
-            return refuse(
-                field, QStringLiteral("%1 is not between -%2 and %2")
-                           .arg(quoted(decoded(text)), QString::number(TeamFile::largestStrength)));
+            return refuse(field, QStringLiteral("%1 is not between -%2 and %2")
+                                     .arg(shortQuote(decoded(text)),
+                                          QString::number(TeamFile::largestStrength)));
         }
         into = *value;
         return true;

@@ -33,6 +33,10 @@ public:
     // A name may be this many characters long; a strength field this many bytes.
     static constexpr int maxNameLength = 100;
     static constexpr int maxNumberLength = 40;
+    // What the reader holds of any one field, blanks and quotes included: room for the
+    // longest name in UTF-8 and its padding. A longer field is refused by the bounds above
+    // as soon as this much of it has been read.
+    static constexpr int maxFieldBytes = 1024;
     // A strength outside this range would print as a wall of digits on every page.
     static constexpr double largestStrength = 1000;
 

@@ -237,8 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
         Faulty{"TooSmall", "A,1,1,-1000.5\r\n", 1,
                "record 1, field DB: \"-1000.5\" is not between -1000 and 1000."},
         Faulty{"LongNumber", "A,1." + QByteArray(60, '0') + ",1,1\r\n", 1,
-               "record 1, field MultiB: \"1.0000000000000000000000000000\u2026\" is longer than 40 "
-               "characters."},
+               "record 1, field MultiB: \"1." + QString(38, '0') +
+                   "\u2026\" is longer than 40 "
+                   "characters."},
         Faulty{"EmptyName", "A,1,1,1\r\n,1,1,1\r\n", 2,
                "record 2, field TeamName: the name is "
                "empty."},
@@ -253,8 +254,13 @@ INSTANTIATE_TEST_SUITE_P(
         Faulty{"NulInAStrength", raw("A,1,1,1\r\nB,1,1\0,1\r\n"), 2,
                "record 2, field OB: it holds a NUL byte."},
         Faulty{"LongName", QByteArray(101, 'x') + ",1,1,1\r\n", 1,
-               "record 1, field TeamName: the name \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\" is "
-               "longer than 100 characters."}),
+               "record 1, field TeamName: the name \"" + QString(40, 'x') +
+                   "\u2026\" is longer than 100 characters."},
+        Faulty{"FieldPastTheReadersLimit", "A,1,1," + QByteArray(5000, '7') + "\r\n", 1,
+               "record 1, field DB: \"" + QString(40, '7') +
+                   "\u2026\" is longer than 40 characters."},
+        Faulty{"ControlCharactersInAQuote", "A,1,1,\"1\t2\x1b\"\r\n", 1,
+               "record 1, field DB: \"1\u24092\u241B\" is not a number."}),
     namedBy(&Faulty::name));
 
 TEST(TeamFile, RefusesAMegabyteNameByItsLengthInLinearTime)
