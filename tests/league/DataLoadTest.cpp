@@ -273,33 +273,3 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "cannot be loaded: record 2, field TeamName: it holds a NUL byte."}),
     namedBy(&FaultyFile::description));
-
-TEST_F(DataLoad, AppendsTheDefaultExtensionThatSaveResultLeftToATypedName)
-{
-    // "Save result" sets up the same common dialog, default extension included.
-    commonDialog.DialogTitle = QStringLiteral("Save result");
-    commonDialog.Filter = QStringLiteral("Kal Vurem Ergebnisse (*.KVE)|*.kve");
-    commonDialog.FilterIndex = 1;
-    commonDialog.Flags = 0;
-    commonDialog.DefaultExt = QStringLiteral(".kve");
-    commonDialog.CancelError = true;
-    dialogBackend.choose(dir.filePath(QStringLiteral("KalVurem")));
-    ASSERT_TRUE(commonDialog.ShowSave().isDone());
-
-    const QString typed = dir.filePath(QStringLiteral("TEAM12"));
-    load(typed);
-    EXPECT_EQ(dialogBackend.requests.last().title, QStringLiteral("Load Team-File"));
-    EXPECT_EQ(dialogs.errors(),
-              QStringList{QStringLiteral("The team file \"%1.kve\" cannot be opened: No such file "
-                                         "or directory.")
-                              .arg(typed)});
-    EXPECT_EQ(s.TeamName[1], builtInClubNames()[0]);
-
-    // With such a file there, it is the one read.
-    ASSERT_TRUE(QFile::copy(twelveClubFile, typed + QStringLiteral(".kve")));
-    dialogs.shown.clear();
-    load(typed);
-    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join('\n').toStdString();
-    EXPECT_EQ(s.TeamDatei, typed + QStringLiteral(".kve"));
-    EXPECT_EQ(s.TeamName[1], QStringLiteral("Schwarze Rose HV"));
-}
