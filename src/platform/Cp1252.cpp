@@ -48,4 +48,22 @@ QByteArray toCp1252(QStringView text)
     return bytes;
 }
 
+std::optional<QByteArray> toCp1252Exactly(QStringView text)
+{
+    const auto characters = text.toUcs4();
+    QByteArray bytes;
+    bytes.reserve(characters.size());
+    for (const auto code : characters) {
+        const auto character = static_cast<char32_t>(code);
+        const bool unassigned =
+            character >= 0x80 && character <= 0x9F && windowsBlock[character - 0x80] == 0;
+        const char byte = unassigned ? static_cast<char>(character) : toCp1252(character);
+        if (byte == unheld && character != U'?') {
+            return std::nullopt;
+        }
+        bytes.append(byte);
+    }
+    return bytes;
+}
+
 } // namespace kalvurem

@@ -59,17 +59,20 @@ bool isMultiByteUtf8(const QByteArray& bytes)
     return multiByte;
 }
 
+QChar cp1252Character(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F) {
+        return QChar(cp1252High[byte - 0x80]);
+    }
+    return QChar(byte);
+}
+
 QString fromCp1252(const QByteArray& bytes)
 {
     QString text;
     text.reserve(bytes.size());
     for (const char byte : bytes) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (c >= 0x80 && c <= 0x9F) {
-            text.append(QChar(cp1252High[c - 0x80]));
-        } else {
-            text.append(QChar(c));
-        }
+        text.append(cp1252Character(static_cast<unsigned char>(byte)));
     }
     return text;
 }

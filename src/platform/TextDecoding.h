@@ -17,4 +17,7 @@ bool isMultiByteUtf8(const QByteArray& bytes);
 // control characters of the same number, as the platform's own conversion does.
 QString fromCp1252(const QByteArray& bytes);
 
+// The character of one Windows-1252 byte, by the same rule.
+QChar cp1252Character(unsigned char byte);
+
 } // namespace kalvurem

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kalvurem {
+
+// What a file shows as text in a text box.
+struct TextBoxContent
+{
+    bool ok = false;
+    // Lines separated by '\n', whatever the file's line ends were.
+    QString text;
+    // Why the file could not be read ("it is a folder"); empty when ok.
+    QString error;
+    // For rich text that is damaged: what is wrong with it; the text is what could be read.
+    QString damage;
+};
+
+// The files behind the editor's text box: a file the user picks is read whole and shown
+// as text, rich text by its plain text; the text goes back as a plain-text file.
+class TextBoxFile
+{
+public:
+    // Far more than any team file, and little enough to hold and show at once.
+    static constexpr qint64 maxBytes = 16 * 1024 * 1024;
+
+    // A rich-text file (it begins with "{\rtf") by its plain text; any other file as its
+    // characters, in Windows-1252 or, when it is valid UTF-8 with multi-byte sequences,
+    // in UTF-8. Only a regular file of at most maxBytes is read.
+    static TextBoxContent loadAsRichText(const QString& path);
+    // Any file as its characters, rich text or not.
+    static TextBoxContent loadAsPlainText(const QString& path);
+
+    // Writes the text as plain text, every line ended by CR LF, and returns an empty
+    // string, or why it could not. The file holds Windows-1252 when every character
+    // has a byte there, else UTF-8, so nothing typed is lost. It is written whole or not
+    // at all: an existing file stays as it was when the save fails.
+    static QString save(const QString& path, const QString& text);
+
+    // The bytes that save writes for the text.
+    static QByteArray plainTextBytes(const QString& text);
+};
+
+} // namespace kalvurem

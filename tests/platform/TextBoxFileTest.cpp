@@ -1,0 +1,268 @@
+#include "platform/TextBoxFile.h"
+#include "fakes/QStringPrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace kalvurem;
+
+namespace {
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+class TextBoxFileTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+struct RoundTripCase
+{
+    const char* name;
+    QByteArray bytes;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PlainTextRoundTrip : public ::testing::TestWithParam<RoundTripCase>
+{
+protected:
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// A plain-text file that is loaded and saved unchanged comes back byte for byte.
+TEST_P(PlainTextRoundTrip, GivesBackTheSameBytes)
+{
+    const QString original = dir.filePath(QStringLiteral("original.kvt"));
+    const QString saved = dir.filePath(QStringLiteral("saved.kvt"));
+    ASSERT_TRUE(writeBytes(original, GetParam().bytes));
+
+    const TextBoxContent content = TextBoxFile::loadAsRichText(original);
+    ASSERT_TRUE(content.ok) << content.error.toStdString();
+    EXPECT_EQ(TextBoxFile::save(saved, content.text), QString());
+
+    EXPECT_EQ(readBytes(saved), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlainTextRoundTrip,
+    ::testing::Values(RoundTripCase{"TeamFileInWindows1252",
+                                    "\"Rot-Wei\xDF Essen\",1,1,1\r\n\"K\xF6ln\",1.5,2,0.75\r\n"},
+                      RoundTripCase{"EuroSignAndQuotesInWindows1252", "\"\x80uro \x93"
+                                                                      "FC\x94\",1,1,1\r\n"},
+                      RoundTripCase{"UnassignedWindows1252Bytes", "a\x81\x8D\x8F\x90\x9D"
+                                                                  "b\r\n"},
+                      RoundTripCase{"Utf8WithCharactersOutsideWindows1252",
+                                    "\"\xC5\x81\xC3\xB3"
+                                    "d\xC5\xBA\",1,1,1\r\n\"\xE2\x82\xAC\",2,2,2\r\n"},
+                      RoundTripCase{"EmptyLinesKept", "a\r\n\r\n\r\nb\r\n"},
+                      RoundTripCase{"EmptyFile", ""}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(TextBoxFileBytes, EndEveryLineWithCrLf)
+{
+    EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("a\nb")), QByteArray("a\r\nb\r\n"));
+    EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("a\nb\n")), QByteArray("a\r\nb\r\n"));
+    EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("a\r\nb\rc")),
+              QByteArray("a\r\nb\r\nc\r\n"));
+    EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("\n")), QByteArray("\r\n"));
+    EXPECT_EQ(TextBoxFile::plainTextBytes(QString()), QByteArray());
+}
+
+TEST(TextBoxFileBytes, AreWindows1252UnlessACharacterHasNoByteThere)
+{
+    EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("Straße €")), QByteArray("Stra\xDF"
+                                                                                  "e \x80\r\n"));
+    // One character outside the code page puts the whole file in UTF-8.
+    EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("Straße Łódź")),
+              QStringLiteral("Straße Łódź\r\n").toUtf8());
+    EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("?")), QByteArray("?\r\n"));
+}
+
+TEST_F(TextBoxFileTest, LoadsLineEndsOfEveryKindAsLines)
+{
+    ASSERT_TRUE(writeBytes(path(QStringLiteral("mixed.kvt")), "a\r\nb\nc\rd"));
+
+    const TextBoxContent content = TextBoxFile::loadAsRichText(path(QStringLiteral("mixed.kvt")));
+
+    ASSERT_TRUE(content.ok);
+    EXPECT_EQ(content.text, QStringLiteral("a\nb\nc\nd"));
+}
+
+TEST_F(TextBoxFileTest, LoadsRichTextAsItsPlainTextAndSavesThatBack)
+{
+    const QString rich = path(QStringLiteral("rich.kvt"));
+    ASSERT_TRUE(writeBytes(rich, "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}\\f0\\fs20 "
+                                 "\"Gr\\'fcn-Wei\\'df\",1,1,1\\par \"Blau\",2,2,2\\par }"));
+
+    const TextBoxContent content = TextBoxFile::loadAsRichText(rich);
+    ASSERT_TRUE(content.ok);
+    EXPECT_EQ(content.damage, QString());
+    EXPECT_EQ(content.text, QStringLiteral("\"Grün-Weiß\",1,1,1\n\"Blau\",2,2,2\n"));
+
+    ASSERT_EQ(TextBoxFile::save(rich, content.text), QString());
+    EXPECT_EQ(readBytes(rich), QByteArray("\"Gr\xFCn-Wei\xDF\",1,1,1\r\n\"Blau\",2,2,2\r\n"));
+}
+
+TEST_F(TextBoxFileTest, ShowsDamagedRichTextAsFarAsItGoesAndSaysWhy)
+{
+    ASSERT_TRUE(writeBytes(path(QStringLiteral("cut.rtf")), "{\\rtf1 \"Blau\",2,2,2\\par \"Ro"));
+
+    const TextBoxContent content = TextBoxFile::loadAsRichText(path(QStringLiteral("cut.rtf")));
+
+    ASSERT_TRUE(content.ok);
+    EXPECT_EQ(content.text, QStringLiteral("\"Blau\",2,2,2\n\"Ro"));
+    EXPECT_FALSE(content.damage.isEmpty());
+}
+
+TEST_F(TextBoxFileTest, LoadsRichTextAsItsSourceWhenAskedForPlainText)
+{
+    ASSERT_TRUE(writeBytes(path(QStringLiteral("rich.rtf")), "{\\rtf1 a\\par}"));
+
+    const TextBoxContent content = TextBoxFile::loadAsPlainText(path(QStringLiteral("rich.rtf")));
+
+    ASSERT_TRUE(content.ok);
+    EXPECT_EQ(content.text, QStringLiteral("{\\rtf1 a\\par}"));
+}
+
+TEST_F(TextBoxFileTest, RefusesWhatIsNoRegularFileOrTooLarge)
+{
+    const QString fifo = path(QStringLiteral("fifo.kvt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = path(QStringLiteral("large.kvt"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(TextBoxFile::maxBytes + 1)); // sparse: no 16 MiB written
+    }
+    const QString exact = path(QStringLiteral("exact.kvt"));
+    {
+        QFile file(exact);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(TextBoxFile::maxBytes));
+    }
+
+    const struct
+    {
+        QString path;
+        QString error;
+    } refused[] = {
+        {path(QStringLiteral("missing.kvt")), QStringLiteral("No such file or directory")},
+        {dir.path(), QStringLiteral("it is a folder")},
+        {fifo, QStringLiteral("it is a FIFO")},
+        {large, QStringLiteral("it is larger than 16777216 bytes")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path.toStdString());
+        const TextBoxContent content = TextBoxFile::loadAsRichText(c.path);
+        EXPECT_FALSE(content.ok);
+        EXPECT_EQ(content.error, c.error);
+        EXPECT_EQ(content.text, QString());
+    }
+    EXPECT_TRUE(TextBoxFile::loadAsRichText(exact).ok);
+}
+
+TEST_F(TextBoxFileTest, ReplacesAnExistingFileWhole)
+{
+    const QString file = path(QStringLiteral("teams.kvt"));
+    ASSERT_TRUE(writeBytes(file, QByteArray(500, 'x')));
+
+    ASSERT_EQ(TextBoxFile::save(file, QStringLiteral("\"A\",1,1,1")), QString());
+
+    EXPECT_EQ(readBytes(file), QByteArray("\"A\",1,1,1\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("teams.kvt")});
+}
+
+TEST_F(TextBoxFileTest, FailedSaveLeavesTheFolderAsItWas)
+{
+    const QString kept = path(QStringLiteral("kept.kvt"));
+    ASSERT_TRUE(writeBytes(kept, "old\r\n"));
+
+    const struct
+    {
+        QString path;
+        QString error;
+    } failing[] = {
+        {dir.path(), QStringLiteral("it is a folder")},
+        {path(QStringLiteral("no-such-folder/new.kvt")), QString()},
+    };
+    for (const auto& c : failing) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString error = TextBoxFile::save(c.path, QStringLiteral("new"));
+        EXPECT_FALSE(error.isEmpty());
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(error, c.error);
+        }
+    }
+    EXPECT_EQ(readBytes(kept), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("kept.kvt")});
+}
+
+TEST_F(TextBoxFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
+{
+    const QString kept = path(QStringLiteral("kept.kvt"));
+    ASSERT_TRUE(writeBytes(kept, "old\r\n"));
+
+    // A file-size limit makes the write fail part-way, as a full disk would, even for root.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString error = TextBoxFile::save(kept, QString(1000, QLatin1Char('n')));
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(kept), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("kept.kvt")});
+}
+
+TEST_F(TextBoxFileTest, SaveIntoAReadOnlyFolderKeepsTheOldFile)
+{
+    const QString folder = path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString kept = folder + QStringLiteral("/kept.kvt");
+    ASSERT_TRUE(writeBytes(kept, "old\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    if (writeBytes(folder + QStringLiteral("/probe"), "x")) {
+        QFile::remove(folder + QStringLiteral("/probe"));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "folder permissions do not bind this user (root)";
+    }
+
+    const QString error = TextBoxFile::save(kept, QStringLiteral("new"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(kept), QByteArray("old\r\n"));
+}
