@@ -7,6 +7,7 @@ KALVUREM_PACKAGES=(
     libgl-dev
     fonts-comic-neue
     fonts-klaudia-berenika
+    fonts-liberation
     libgtest-dev
     libbenchmark-dev
     clang

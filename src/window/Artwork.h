@@ -6,9 +6,6 @@
 namespace kalvurem {
 
 // The game's pictures, built into the program.
-inline QPixmap artwork(const QString& name)
-{
-    return QPixmap(QStringLiteral(":/art/") + name);
-}
+QPixmap artwork(const QString& name);
 
 } // namespace kalvurem

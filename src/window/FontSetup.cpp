@@ -13,6 +13,10 @@ void installFontSubstitutes()
     const QStringList vikingFaces{QStringLiteral("Klaudia"), QStringLiteral("DejaVu Serif")};
     QFont::insertSubstitutions(QStringLiteral("Viking"), vikingFaces);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    // Same widths as Courier New, so the editor's columns line up as they were typed.
+    const QStringList courierFaces{QStringLiteral("Liberation Mono"),
+                                   QStringLiteral("DejaVu Sans Mono")};
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), courierFaces);
 }
 
 QFont pageFont()

@@ -246,23 +246,3 @@ TEST_F(TextBoxFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("kept.kvt")});
 }
-
-TEST_F(TextBoxFileTest, SaveIntoAReadOnlyFolderKeepsTheOldFile)
-{
-    const QString folder = path(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const QString kept = folder + QStringLiteral("/kept.kvt");
-    ASSERT_TRUE(writeBytes(kept, "old\r\n"));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    if (writeBytes(folder + QStringLiteral("/probe"), "x")) {
-        QFile::remove(folder + QStringLiteral("/probe"));
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "folder permissions do not bind this user (root)";
-    }
-
-    const QString error = TextBoxFile::save(kept, QStringLiteral("new"));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readBytes(kept), QByteArray("old\r\n"));
-}

@@ -1,0 +1,131 @@
+#include "editor/Edit.h"
+
+#include "editor/IconButton.h"
+#include "editor/RichTextBox.h"
+#include "league/Dialogs.h"
+#include "window/Artwork.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+
+namespace kalvurem {
+
+namespace {
+
+// Both sizes of a picture stored as an icon; the icon shows the one that fits.
+QIcon twoSizeIcon(const char* large, const char* small)
+{
+    QIcon icon;
+    icon.addPixmap(artwork(QLatin1String(large)));
+    icon.addPixmap(artwork(QLatin1String(small)));
+    return icon;
+}
+
+} // namespace
+
+Edit::Edit(Dialogs& dialogs, DialogBackend& dialogBackend)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs), CommonDialog1(dialogBackend)
+{
+    // No parent, so the window has its own task-bar button; it goes when it is closed.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Edit Team-File"));
+    QFont comic(QStringLiteral("Comic Sans MS"));
+    comic.setPointSizeF(8.25);
+    setFont(comic);
+    resize(clientSize);
+    move(place);
+
+    // The controls stand at fixed places: resizing the window moves none of them.
+    Label1 = new QLabel(QStringLiteral("Name of Teamsfile"), this);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setGeometry(16, 8, 345, 17);
+    RichTextBox1 = new RichTextBox(this);
+    RichTextBox1->setGeometry(16, 32, 345, 217);
+    Image2 = new IconButton(twoSizeIcon("exit.png", "exit16.png"), QRect(144, 256, 32, 32), this);
+    Image1 = new IconButton(twoSizeIcon("disk.png", "disk16.png"), QRect(192, 256, 32, 32), this);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image1->setObjectName(QStringLiteral("Image1"));
+
+    connect(Image1, &IconButton::clicked, this, &Edit::saveStep);
+    connect(Image2, &IconButton::clicked, this, &Edit::exitStep);
+    RichTextBox1->setFocus(Qt::OtherFocusReason);
+}
+
+Edit::~Edit() = default;
+
+void Edit::setUpDialog(const QString& title)
+{
+    CommonDialog1.DialogTitle = title;
+    CommonDialog1.Filter = QStringLiteral("Kal Vurem Teams (*.KVT)|*.kvt");
+    CommonDialog1.FilterIndex = 1;
+    CommonDialog1.Flags = 0;
+    CommonDialog1.CancelError = true;
+}
+
+void Edit::loadStep()
+{
+    setUpDialog(QStringLiteral("Load Team-File to edit"));
+    const DialogResult chosen = CommonDialog1.ShowOpen();
+    if (chosen.isCancelled()) {
+        return;
+    }
+    if (chosen.isFailed()) {
+        dialogs_.showError(chosen.error());
+        return;
+    }
+    const Outcome loaded = RichTextBox1->LoadFile(CommonDialog1.FileName, RichTextBox::rtfRTF);
+    if (loaded.isRefused()) {
+        dialogs_.showError(loaded.message());
+        return;
+    }
+    Label1->setText(CommonDialog1.FileName);
+    if (!RichTextBox1->loadWarning().isEmpty()) {
+        dialogs_.showError(RichTextBox1->loadWarning());
+    }
+}
+
+void Edit::saveStep()
+{
+    setUpDialog(QStringLiteral("Save Team-File"));
+    const DialogResult chosen = CommonDialog1.ShowSave();
+    if (chosen.isCancelled()) {
+        return;
+    }
+    if (chosen.isFailed()) {
+        dialogs_.showError(chosen.error());
+        return;
+    }
+    const Outcome saved = RichTextBox1->SaveFile(CommonDialog1.FileName, RichTextBox::rtfText);
+    if (saved.isRefused()) {
+        dialogs_.showError(saved.message());
+        return;
+    }
+    close();
+}
+
+void Edit::exitStep()
+{
+    Titel = QStringLiteral("Kal Vurem");
+    Meldung = QStringLiteral("Exit editing with saving?");
+    Antwort = dialogs_.askYesNo(Meldung, Titel) ? vbYes : vbNo;
+    // Yes drops the text, changes and all: nothing is written.
+    if (Antwort == vbYes) {
+        close();
+    }
+}
+
+void Edit::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) {
+        emit closed();
+    }
+}
+
+} // namespace kalvurem

@@ -1,0 +1,10 @@
+#include "window/Artwork.h"
+
+namespace kalvurem {
+
+QPixmap artwork(const QString& name)
+{
+    return QPixmap(QStringLiteral(":/art/") + name);
+}
+
+} // namespace kalvurem

@@ -1,0 +1,498 @@
+#include "editor/Edit.h"
+#include "editor/EditorOpener.h"
+#include "editor/IconButton.h"
+#include "editor/RichTextBox.h"
+#include "fakes/ScriptedDialogBackend.h"
+#include "fakes/ScriptedDialogs.h"
+#include "window/FontSetup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace kalvurem;
+using namespace kalvurem::testing;
+
+namespace {
+
+// Twelve clubs, one per line, as the game's team files hold them.
+QByteArray teamFileBytes()
+{
+    QByteArray bytes;
+    for (int club = 1; club <= 12; ++club) {
+        bytes += "\"Club " + QByteArray::number(club) + "\",1,1,1\r\n";
+    }
+    return bytes;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class EditorTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedDialogs dialogs;
+    ScriptedDialogBackend dialogBackend;
+    std::unique_ptr<EditorOpener> opener;
+    std::unique_ptr<QTemporaryDir> dir;
+    QString teamFile;
+
+    Edit* editor() const { return opener->editor(); }
+    template <typename T> T* control(const char* name) const
+    {
+        auto* found = editor()->findChild<T*>(QLatin1String(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    RichTextBox* box() const { return control<RichTextBox>("RichTextBox1"); }
+    QLabel* label() const { return control<QLabel>("Label1"); }
+    void click(const char* icon) const
+    {
+        QTest::mouseClick(control<IconButton>(icon), Qt::LeftButton);
+    }
+    // Opens the editor on the file, as F9 and a choice in the open dialog do.
+    void openOn(const QString& path)
+    {
+        dialogBackend.choose(path);
+        opener->open();
+        QVERIFY(editor() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(editor()));
+    }
+    // Types over the first club's name, as a user changing it would.
+    void renameFirstClub() const
+    {
+        box()->moveCursor(QTextCursor::Start);
+        QTest::keyClick(box(), Qt::Key_Right);
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(box(), Qt::Key_Delete);
+        }
+        QTest::keyClicks(box(), QStringLiteral("Verein"));
+    }
+    QStringList questions() const
+    {
+        QStringList texts;
+        for (const ScriptedDialogs::Shown& box : dialogs.shown) {
+            if (box.kind == QLatin1String("question")) {
+                texts.append(box.title + QStringLiteral(": ") + box.text);
+            }
+        }
+        return texts;
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+
+    void init()
+    {
+        dialogs = ScriptedDialogs();
+        dialogBackend = ScriptedDialogBackend();
+        opener = std::make_unique<EditorOpener>(dialogs, dialogBackend);
+        dir = std::make_unique<QTemporaryDir>();
+        teamFile = dir->filePath(QStringLiteral("TEAM12.KVT"));
+        QVERIFY(writeBytes(teamFile, teamFileBytes()));
+    }
+    void cleanup()
+    {
+        opener.reset();
+        dir.reset();
+    }
+
+    // Every move between closed and open, from the first F9 to the end of the game.
+    void editorMovesBetweenClosedAndOpen_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("openAtEnd");
+        QTest::addColumn<int>("fileDialogs");
+        QTest::addColumn<int>("exitQuestions");
+        QTest::addColumn<bool>("fileChanged");
+        const QByteArray changed = "\"Verein 1\",1,1,1\r\n";
+
+        QTest::newRow("open loads the file") << QStringList{"open"} << true << 1 << 0 << false;
+        QTest::newRow("open again only brings it to the front")
+            << QStringList{"open", "rename", "open"} << true << 1 << 0 << false;
+        QTest::newRow("save writes and closes")
+            << QStringList{"open", "rename", "save"} << false << 2 << 0 << true;
+        QTest::newRow("Yes to the exit question closes, writing nothing")
+            << QStringList{"open", "rename", "exit-yes"} << false << 1 << 1 << false;
+        QTest::newRow("No to the exit question changes nothing")
+            << QStringList{"open", "rename", "exit-no"} << true << 1 << 1 << false;
+        QTest::newRow("exit question also when nothing changed")
+            << QStringList{"open", "exit-yes"} << false << 1 << 1 << false;
+        QTest::newRow("close box closes at once")
+            << QStringList{"open", "rename", "close-box"} << false << 1 << 0 << false;
+        QTest::newRow("game exit closes it without a question")
+            << QStringList{"open", "rename", "game-exit"} << false << 1 << 0 << false;
+        QTest::newRow("closed and opened again asks for a file again")
+            << QStringList{"open", "close-box", "open"} << true << 2 << 0 << false;
+        QTest::newRow("save after opening again")
+            << QStringList{"open", "exit-yes", "open", "rename", "save"} << false << 3 << 1 << true;
+    }
+    void editorMovesBetweenClosedAndOpen()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(bool, openAtEnd);
+        QFETCH(int, fileDialogs);
+        QFETCH(int, exitQuestions);
+        QFETCH(bool, fileChanged);
+
+        bool renamed = false;
+        for (const QString& event : events) {
+            if (event == QLatin1String("open")) {
+                const bool wasOpen = editor() != nullptr;
+                dialogBackend.choose(teamFile);
+                opener->open();
+                QVERIFY(editor() != nullptr);
+                QVERIFY(QTest::qWaitForWindowExposed(editor()));
+                if (!wasOpen) {
+                    renamed = false;
+                }
+            } else if (event == QLatin1String("rename")) {
+                renameFirstClub();
+                renamed = true;
+            } else if (event == QLatin1String("save")) {
+                dialogBackend.answers.clear();
+                dialogBackend.choose(teamFile);
+                click("Image1");
+            } else if (event == QLatin1String("exit-yes") || event == QLatin1String("exit-no")) {
+                dialogs.answers = {event == QLatin1String("exit-yes")};
+                click("Image2");
+            } else if (event == QLatin1String("close-box")) {
+                QVERIFY(editor()->close());
+            } else if (event == QLatin1String("game-exit")) {
+                opener->closeWithoutQuestion();
+            }
+        }
+
+        QCOMPARE(editor() != nullptr, openAtEnd);
+        if (openAtEnd) {
+            QVERIFY(editor()->isVisible());
+            const QString shown = QString::fromLatin1(teamFileBytes())
+                                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QCOMPARE(box()->text(), renamed ? QString(shown).replace(0, 5, "\"Verein") : shown);
+            QCOMPARE(label()->text(), teamFile);
+        }
+        QCOMPARE(dialogBackend.requests.size(), fileDialogs);
+        for (const FileDialogRequest& request : dialogBackend.requests) {
+            if (request.kind == FileDialogRequest::Kind::Open) {
+                QCOMPARE(request.offeredName, QString()); // a new window's dialog
+            }
+        }
+        QCOMPARE(questions().size(), exitQuestions);
+        for (const QString& question : questions()) {
+            QCOMPARE(question, QStringLiteral("Kal Vurem: Exit editing with saving?"));
+        }
+        QCOMPARE(dialogs.errors(), QStringList());
+        QByteArray expected = teamFileBytes();
+        if (fileChanged) {
+            expected.replace(0, 5, "\"Verein");
+        }
+        QCOMPARE(readBytes(teamFile), expected);
+    }
+
+    void exitQuestionKeepsItsAnswerCode()
+    {
+        openOn(teamFile);
+        dialogs.answers = {false};
+        click("Image2");
+        QCOMPARE(editor()->Titel, QStringLiteral("Kal Vurem"));
+        QCOMPARE(editor()->Meldung, QStringLiteral("Exit editing with saving?"));
+        QCOMPARE(editor()->Antwort, Edit::vbNo);
+        dialogs.answers = {true};
+        QPointer<Edit> window = editor();
+        click("Image2");
+        QCOMPARE(window->Antwort, Edit::vbYes);
+    }
+
+    void dialogsAskForTeamFilesAndTheSaveOffersTheLoadedName()
+    {
+        openOn(teamFile);
+        dialogBackend.cancel();
+        click("Image1");
+
+        QCOMPARE(dialogBackend.requests.size(), 2);
+        const FileDialogRequest load = dialogBackend.requests[0];
+        const FileDialogRequest save = dialogBackend.requests[1];
+        QCOMPARE(load.kind, FileDialogRequest::Kind::Open);
+        QCOMPARE(load.title, QStringLiteral("Load Team-File to edit"));
+        QCOMPARE(load.offeredName, QString());
+        QCOMPARE(save.kind, FileDialogRequest::Kind::Save);
+        QCOMPARE(save.title, QStringLiteral("Save Team-File"));
+        QCOMPARE(save.offeredName, teamFile);
+        for (const FileDialogRequest& request : {load, save}) {
+            QCOMPARE(request.filters.size(), 1);
+            QCOMPARE(request.filters[0].description, QStringLiteral("Kal Vurem Teams (*.KVT)"));
+            QCOMPARE(request.filters[0].patterns, QStringList{QStringLiteral("*.kvt")});
+            QCOMPARE(request.selectedFilter, 0);
+        }
+    }
+
+    void cancelledLoadOpensEmptyAndTypedTextCanBeSaved()
+    {
+        dialogBackend.cancel();
+        opener->open();
+        QVERIFY(QTest::qWaitForWindowExposed(editor()));
+        QCOMPARE(box()->text(), QString());
+        QCOMPARE(label()->text(), QStringLiteral("Name of Teamsfile"));
+        QCOMPARE(dialogs.shown.size(), 0);
+
+        QTest::keyClicks(box(), QStringLiteral("\"Neu\",1,1,1"));
+        QTest::keyClick(box(), Qt::Key_Return);
+        QTest::keyClicks(box(), QStringLiteral("\"Alt\",2,2,2"));
+        const QString typed = dir->filePath(QStringLiteral("typed.kvt"));
+        QCOMPARE(dialogBackend.requests.size(), 1);
+        dialogBackend.choose(typed);
+        click("Image1");
+
+        QCOMPARE(dialogBackend.requests.last().offeredName, QString());
+        QVERIFY(editor() == nullptr);
+        QCOMPARE(readBytes(typed), QByteArray("\"Neu\",1,1,1\r\n\"Alt\",2,2,2\r\n"));
+    }
+
+    void cancelledSaveKeepsTheEditorAndTheFile()
+    {
+        openOn(teamFile);
+        renameFirstClub();
+        dialogBackend.cancel();
+        click("Image1");
+
+        QVERIFY(editor() != nullptr && editor()->isVisible());
+        QVERIFY(box()->text().startsWith(QStringLiteral("\"Verein 1\"")));
+        QCOMPARE(readBytes(teamFile), teamFileBytes());
+        QCOMPARE(dialogs.shown.size(), 0);
+    }
+
+    void failedLoadSaysWhyAndOpensEmpty_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("typed name of no file") << "missing.kvt"
+                                               << "No such file or directory";
+        QTest::newRow("a folder") << "folder.kvt"
+                                  << "it is a folder";
+    }
+    void failedLoadSaysWhyAndOpensEmpty()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder.kvt")));
+        const QString path = dir->filePath(name);
+
+        openOn(path);
+
+        QCOMPARE(
+            dialogs.errors(),
+            QStringList{QStringLiteral("The file \"%1\" cannot be loaded: %2.").arg(path, reason)});
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(box()->text(), QString());
+        QCOMPARE(label()->text(), QStringLiteral("Name of Teamsfile"));
+    }
+
+    void failedSaveSaysWhyAndKeepsTheEditorOpen()
+    {
+        openOn(teamFile);
+        renameFirstClub();
+        dialogBackend.choose(dir->path());
+        click("Image1");
+
+        QCOMPARE(dialogs.errors(),
+                 QStringList{QStringLiteral("The file \"%1\" cannot be saved: it is a folder.")
+                                 .arg(dir->path())});
+        QVERIFY(editor() != nullptr && editor()->isVisible());
+        QVERIFY(box()->text().startsWith(QStringLiteral("\"Verein 1\"")));
+        QCOMPARE(readBytes(teamFile), teamFileBytes());
+    }
+
+    void saveIntoAReadOnlyFolderKeepsTheOldFile()
+    {
+        const QString folder = dir->filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString kept = folder + QStringLiteral("/TEAM12.KVT");
+        QVERIFY(writeBytes(kept, teamFileBytes()));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const auto unlock = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (writeBytes(folder + QStringLiteral("/probe"), "x")) {
+            QSKIP("folder permissions do not bind this user (root)");
+        }
+        openOn(kept);
+        renameFirstClub();
+        dialogBackend.choose(kept);
+        click("Image1");
+
+        QCOMPARE(dialogs.errors().size(), 1);
+        QVERIFY(dialogs.errors()[0].startsWith(
+            QStringLiteral("The file \"%1\" cannot be saved: ").arg(kept)));
+        QVERIFY(editor() != nullptr);
+        QCOMPARE(readBytes(kept), teamFileBytes());
+    }
+
+    // Loaded and saved unchanged under the offered name, a file comes back byte for byte.
+    void unchangedFileIsSavedByteForByte_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("team file") << "TEAM08.KVT" << teamFileBytes();
+        QTest::newRow("Windows-1252 in a name with ß")
+            << "Weiß.kvt" << QByteArray("\"Rot-Wei\xDF\",1,1,1\r\n\"K\xF6ln \x80\",2,0.5,1\r\n");
+        QTest::newRow("UTF-8 with characters outside Windows-1252")
+            << "utf8.kvt"
+            << QByteArray("\"\xC5\x81\xC3\xB3"
+                          "d\xC5\xBA\",1,1,1\r\n");
+        QTest::newRow("no-break space") << "nbsp.kvt"
+                                        << QByteArray("\"A\xA0"
+                                                      "B\",1,1,1\r\n");
+    }
+    void unchangedFileIsSavedByteForByte()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString path = dir->filePath(name);
+        QVERIFY(writeBytes(path, bytes));
+
+        openOn(path);
+        dialogBackend.choose(path);
+        click("Image1");
+        QCOMPARE(dialogBackend.requests.constLast().offeredName, path);
+
+        QVERIFY(editor() == nullptr);
+        QCOMPARE(dialogs.errors(), QStringList());
+        QCOMPARE(readBytes(path), bytes);
+    }
+
+    void nameWithoutExtensionIsSavedAsTyped()
+    {
+        openOn(teamFile);
+        const QString typed = dir->filePath(QStringLiteral("Liga"));
+        dialogBackend.choose(typed);
+        click("Image1");
+
+        QCOMPARE(readBytes(typed), teamFileBytes());
+        QVERIFY(!QFile::exists(typed + QStringLiteral(".kvt")));
+    }
+
+    void richTextIsSavedBackAsItsPlainText()
+    {
+        const QString rich = dir->filePath(QStringLiteral("rich.kvt"));
+        QVERIFY(writeBytes(rich, "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}{\\colortbl;\\red0"
+                                 "\\green0\\blue0;}\\f0\\fs20 \"Gr\\'fcn\",1,1,1\\par\r\n"
+                                 "{\\b \"Blau\"},2,2,2\\par\r\n}"));
+        openOn(rich);
+        QCOMPARE(box()->text(), QStringLiteral("\"Grün\",1,1,1\n\"Blau\",2,2,2\n"));
+        dialogBackend.choose(rich);
+        click("Image1");
+
+        QCOMPARE(readBytes(rich), QByteArray("\"Gr\xFCn\",1,1,1\r\n\"Blau\",2,2,2\r\n"));
+    }
+
+    void damagedRichTextShowsItsTextAndSaysSo()
+    {
+        const QString cut = dir->filePath(QStringLiteral("cut.kvt"));
+        QVERIFY(writeBytes(cut, "{\\rtf1 \"Blau\",2,2,2\\par \"Gr"));
+        openOn(cut);
+
+        QCOMPARE(box()->text(), QStringLiteral("\"Blau\",2,2,2\n\"Gr"));
+        QCOMPARE(label()->text(), cut);
+        QCOMPARE(dialogs.errors().size(), 1);
+        QVERIFY(dialogs.errors()[0].startsWith(
+            QStringLiteral("The rich text in \"%1\" is damaged: ").arg(cut)));
+    }
+
+    void windowHasItsCaptionPlaceSizeAndFonts()
+    {
+        openOn(teamFile);
+        Edit* window = editor();
+
+        QCOMPARE(window->windowTitle(), QStringLiteral("Edit Team-File"));
+        QVERIFY(window->isWindow());
+        QVERIFY(window->parentWidget() == nullptr); // its own task-bar button
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->size(), QSize(375, 295));
+        QCOMPARE(window->pos(), QPoint(120, 122));
+        QCOMPARE(window->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(window->font().pointSizeF(), 8.25);
+        QCOMPARE(label()->font(), window->font());
+
+        QCOMPARE(box()->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(box()->font().pointSizeF(), 9.75);
+        if (QFontInfo(box()->font()).family() != QLatin1String("Liberation Mono")) {
+            qWarning("Liberation Mono is not installed; Courier New falls back to %s",
+                     qPrintable(QFontInfo(box()->font()).family()));
+        }
+        QVERIFY(QFontInfo(box()->font()).fixedPitch());
+        QCOMPARE(box()->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(window->focusWidget(), box());
+        QCOMPARE(control<IconButton>("Image1")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(control<IconButton>("Image2")->focusPolicy(), Qt::NoFocus);
+        // The loaded text comes in the box's own font.
+        QTextCursor loaded(box()->document());
+        loaded.setPosition(1);
+        QVERIFY(!loaded.charFormat().hasProperty(QTextFormat::FontPointSize));
+    }
+
+    void emptyDocumentTakesTypedTextInTenPoint()
+    {
+        dialogBackend.cancel();
+        opener->open();
+        QTest::keyClicks(box(), QStringLiteral("x"));
+        QCOMPARE(box()->textCursor().charFormat().fontPointSize(), 10.0);
+    }
+
+    void resizingMovesNoControl()
+    {
+        const QString longName =
+            dir->filePath(QStringLiteral("a-name-much-longer-than-the-label-has-room-for-") +
+                          QString(200, QLatin1Char('x')));
+        QVERIFY(writeBytes(longName, teamFileBytes()));
+        openOn(longName);
+        QCOMPARE(label()->text(), longName);
+        const QList<std::pair<const char*, QRect>> places{{"Label1", QRect(16, 8, 345, 17)},
+                                                          {"RichTextBox1", QRect(16, 32, 345, 217)},
+                                                          {"Image2", QRect(144, 256, 32, 32)},
+                                                          {"Image1", QRect(192, 256, 32, 32)}};
+        for (const QSize size : {QSize(375, 295), QSize(640, 480), QSize(120, 90)}) {
+            editor()->resize(size);
+            QTest::qWait(0);
+            for (const auto& [name, place] : places) {
+                QCOMPARE(control<QWidget>(name)->geometry(), place);
+            }
+        }
+    }
+
+    void labelShowsAPathAsPlainText()
+    {
+        const QString marked = dir->filePath(QStringLiteral("<b>bold<i>.kvt"));
+        QVERIFY(writeBytes(marked, teamFileBytes()));
+        openOn(marked);
+        QCOMPARE(label()->textFormat(), Qt::PlainText);
+        QCOMPARE(label()->text(), marked);
+    }
+};
+
+QTEST_MAIN(EditorTest)
+#include "EditorTest.moc"
