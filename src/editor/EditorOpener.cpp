@@ -31,6 +31,11 @@ void EditorOpener::open()
     editor->show();
 }
 
+Edit* EditorOpener::editor() const
+{
+    return editor_;
+}
+
 void EditorOpener::closeWithoutQuestion()
 {
     if (editor_) {

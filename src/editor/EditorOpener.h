@@ -25,7 +25,7 @@ public:
     void closeWithoutQuestion();
 
     // The editor window while it exists, else null.
-    Edit* editor() const { return editor_; }
+    Edit* editor() const;
 
 private:
     Dialogs& dialogs_;

@@ -1,5 +1,6 @@
 #include "window/Spiel.h"
 
+#include "editor/EditorOpener.h"
 #include "league/Captions.h"
 #include "league/League.h"
 #include "window/Artwork.h"
@@ -80,6 +81,7 @@ Spiel::Spiel(const QString& startupDirectory, RandomSource& random, Dialogs* dia
     league_ = std::make_unique<League>(*page_, *this, dialogs_, CommonDialog1, random);
     driver_ = std::make_unique<SeasonDriver>(*league_, *this, dialogs_);
     saving_ = std::make_unique<ResultSaving>(*league_, dialogs_, CommonDialog1);
+    editorOpener_ = std::make_unique<EditorOpener>(dialogs_, dialogBackend);
 
     buildMenus();
     buildControls();
@@ -97,7 +99,7 @@ void Spiel::buildMenus()
     DateiOpenLink = addMenuAction(Datei, "DateiOpenLink", QStringLiteral("Open Team-File"),
                                   QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openTeamFile(); });
     DateiEditLink = addMenuAction(Datei, "DateiEditLink", QStringLiteral("Edit Team-File"),
-                                  QKeySequence(Qt::Key_F9));
+                                  QKeySequence(Qt::Key_F9), [this] { editorOpener_->open(); });
     DateiSaveLink =
         addMenuAction(Datei, "DateiSaveLink", QStringLiteral("Save result"),
                       QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saving_->saveResultChosen(); });
@@ -257,6 +259,7 @@ void Spiel::storeTwelveClubs()
 void Spiel::exitGame()
 {
     if (driver_->confirmExit()) {
+        editorOpener_->closeWithoutQuestion();
         emit exitRequested();
     }
 }

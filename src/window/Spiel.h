@@ -20,6 +20,7 @@ class QRadioButton;
 namespace kalvurem {
 
 class Dialogs;
+class EditorOpener;
 class League;
 class NameBox;
 class PageWidget;
@@ -50,6 +51,8 @@ public:
     League& league() { return *league_; }
     PageWidget& page() { return *page_; }
     CommonDialog& commonDialog() { return CommonDialog1; }
+    // The team-file editor, opened from the menu and closed with the game.
+    EditorOpener& teamFileEditor() { return *editorOpener_; }
 
     // WindowControls
     QString commandCaption() const override;
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<ResultSaving> saving_;
     // The info screen while it is open; closing it deletes it.
     QPointer<Infoscreen> infoscreen_;
+    std::unique_ptr<EditorOpener> editorOpener_;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

@@ -4,8 +4,11 @@
 #include "editor/RichTextBox.h"
 #include "fakes/ScriptedDialogBackend.h"
 #include "fakes/ScriptedDialogs.h"
+#include "fakes/ScriptedRandom.h"
 #include "window/FontSetup.h"
+#include "window/Spiel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -51,13 +55,23 @@ class EditorTest : public QObject
     Q_OBJECT
 
 private:
+    ScriptedRandom random;
     ScriptedDialogs dialogs;
     ScriptedDialogBackend dialogBackend;
-    std::unique_ptr<EditorOpener> opener;
     std::unique_ptr<QTemporaryDir> dir;
+    // The main window, whose "Edit Team-File" opens the editor.
+    std::unique_ptr<Spiel> game;
+    EditorOpener* opener = nullptr;
     QString teamFile;
 
     Edit* editor() const { return opener->editor(); }
+    // F9 in the main window.
+    void pressF9() const
+    {
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.get()));
+        QTest::keyClick(game.get(), Qt::Key_F9);
+    }
     template <typename T> T* control(const char* name) const
     {
         auto* found = editor()->findChild<T*>(QLatin1String(name));
@@ -76,7 +90,7 @@ private:
     void openOn(const QString& path)
     {
         dialogBackend.choose(path);
-        opener->open();
+        pressF9();
         QVERIFY(editor() != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(editor()));
     }
@@ -94,7 +108,8 @@ private:
     {
         QStringList texts;
         for (const ScriptedDialogs::Shown& box : dialogs.shown) {
-            if (box.kind == QLatin1String("question")) {
+            if (box.kind == QLatin1String("question") &&
+                box.text != QLatin1String("Do you really want to leave the game?")) {
                 texts.append(box.title + QStringLiteral(": ") + box.text);
             }
         }
@@ -108,14 +123,17 @@ private slots:
     {
         dialogs = ScriptedDialogs();
         dialogBackend = ScriptedDialogBackend();
-        opener = std::make_unique<EditorOpener>(dialogs, dialogBackend);
         dir = std::make_unique<QTemporaryDir>();
+        game = std::make_unique<Spiel>(dir->path(), random, dialogs, dialogBackend);
+        game->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.get()));
+        opener = &game->teamFileEditor();
         teamFile = dir->filePath(QStringLiteral("TEAM12.KVT"));
         QVERIFY(writeBytes(teamFile, teamFileBytes()));
     }
     void cleanup()
     {
-        opener.reset();
+        game.reset();
         dir.reset();
     }
 
@@ -162,7 +180,7 @@ private slots:
             if (event == QLatin1String("open")) {
                 const bool wasOpen = editor() != nullptr;
                 dialogBackend.choose(teamFile);
-                opener->open();
+                pressF9();
                 QVERIFY(editor() != nullptr);
                 QVERIFY(QTest::qWaitForWindowExposed(editor()));
                 if (!wasOpen) {
@@ -181,7 +199,10 @@ private slots:
             } else if (event == QLatin1String("close-box")) {
                 QVERIFY(editor()->close());
             } else if (event == QLatin1String("game-exit")) {
-                opener->closeWithoutQuestion();
+                QSignalSpy leaving(game.get(), &Spiel::exitRequested);
+                dialogs.answers = {true};
+                game->findChild<QAction*>(QStringLiteral("End"))->trigger();
+                QCOMPARE(leaving.size(), 1);
             }
         }
 
@@ -251,7 +272,7 @@ private slots:
     void cancelledLoadOpensEmptyAndTypedTextCanBeSaved()
     {
         dialogBackend.cancel();
-        opener->open();
+        pressF9();
         QVERIFY(QTest::qWaitForWindowExposed(editor()));
         QCOMPARE(box()->text(), QString());
         QCOMPARE(label()->text(), QStringLiteral("Name of Teamsfile"));
@@ -458,7 +479,7 @@ private slots:
     void emptyDocumentTakesTypedTextInTenPoint()
     {
         dialogBackend.cancel();
-        opener->open();
+        pressF9();
         QTest::keyClicks(box(), QStringLiteral("x"));
         QCOMPARE(box()->textCursor().charFormat().fontPointSize(), 10.0);
     }
