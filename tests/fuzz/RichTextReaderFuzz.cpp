@@ -1,0 +1,28 @@
+// Feeds any bytes to the rich-text reader: it must end, stay within its bounds and never
+// make more characters than it was given bytes.
+#include "platform/RichTextReader.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const kalvurem::RichTextReading reading = kalvurem::RichTextReader::read(bytes);
+    if (reading.text.size() > bytes.size()) {
+        std::abort();
+    }
+    // No surrogate is left without its partner.
+    for (qsizetype i = 0; i < reading.text.size(); ++i) {
+        const QChar c = reading.text.at(i);
+        if (c.isHighSurrogate() && i + 1 < reading.text.size() &&
+            reading.text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            std::abort();
+        }
+    }
+    return 0;
+}
