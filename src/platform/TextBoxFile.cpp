@@ -4,9 +4,9 @@
 #include "platform/RichTextReader.h"
 #include "platform/TextDecoding.h"
 #include "platform/UserFile.h"
+#include "platform/WholeFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kalvurem {
 
@@ -72,22 +72,7 @@ QString TextBoxFile::save(const QString& path, const QString& text)
         return QStringLiteral("it is no regular file");
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    const QByteArray bytes = plainTextBytes(text);
-    // The write only fills Qt's buffer; the flush is where a full disk shows. commit()
-    // would not see a failed flush and would put the cut-short file in the old one's place.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    return writeWholeFile(path, plainTextBytes(text)).error;
 }
 
 } // namespace kalvurem
