@@ -1,5 +1,7 @@
 #include "league/FixtureFile.h"
 
+#include "platform/UserFile.h"
+
 #include <limits>
 #include <optional>
 
@@ -35,15 +37,20 @@ std::optional<qint64> wholeNumber(QByteArray text)
 
 } // namespace
 
-FixtureFile::FixtureFile(const QString& path) : path_(path), file_(path), fields_(file_) {}
+FixtureFile::FixtureFile(const QString& path, std::unique_ptr<QFile> file)
+    : path_(path), file_(std::move(file)), fields_(*file_)
+{
+}
 
 Result<std::unique_ptr<FixtureFile>> FixtureFile::open(const QString& path)
 {
-    std::unique_ptr<FixtureFile> fixture(new FixtureFile(path));
-    // Binary mode: the field reader knows every kind of line end itself.
-    if (!fixture->file_.open(QIODevice::ReadOnly)) {
-        return Result<std::unique_ptr<FixtureFile>>::refused(fixture->file_.errorString());
+    // Opened as bytes: the field reader knows every kind of line end itself.
+    UserFileOpening opening = openUserFile(path);
+    if (!opening.file) {
+        return Result<std::unique_ptr<FixtureFile>>::refused(opening.error);
     }
+    std::unique_ptr<FixtureFile> fixture(new FixtureFile(path, std::move(opening.file)));
+    fixture->fields_.skipUtf8ByteOrderMark();
     return Result<std::unique_ptr<FixtureFile>>::ok(std::move(fixture));
 }
 
@@ -52,19 +59,25 @@ FixturePairRead FixtureFile::readPair()
     FixturePairRead read;
     qint64* const clubs[] = {&read.pair.home, &read.pair.away};
     for (qint64* club : clubs) {
-        const std::optional<QByteArray> field = fields_.next();
-        if (!field) {
+        const FieldRead found = fields_.read();
+        if (found.status == FieldRead::Status::End) {
             read.status = FixturePairRead::Status::FileEnded;
             return read;
         }
-        if (field->trimmed().isEmpty()) {
+        if (found.status == FieldRead::Status::TooLong) {
+            read.status = FixturePairRead::Status::FieldTooLong;
+            read.field = found.text;
+            return read;
+        }
+        const QByteArray& field = found.text;
+        if (field.trimmed().isEmpty()) {
             read.status = FixturePairRead::Status::EmptyField;
             return read;
         }
-        const std::optional<qint64> number = wholeNumber(*field);
+        const std::optional<qint64> number = wholeNumber(field);
         if (!number) {
             read.status = FixturePairRead::Status::NotWholeNumber;
-            read.field = *field;
+            read.field = field;
             return read;
         }
         *club = *number;

@@ -15,12 +15,16 @@ namespace kalvurem {
 class FixtureFile
 {
 public:
-    // The open file, or why it could not be opened as the file system says it.
+    // The open file, or why it could not be opened: it is no regular file ("it is a FIFO"),
+    // or the file system's reason. A UTF-8 byte-order mark at its start is passed over, so
+    // the first match day begins after it.
     static Result<std::unique_ptr<FixtureFile>> open(const QString& path);
 
     const QString& path() const { return path_; }
 
     FixturePairRead readPair();
+    // The most bytes a field may take up in the file; a longer one is refused.
+    qsizetype maxFieldBytes() const { return fields_.maxFieldBytes(); }
 
     // A match day that cannot be played puts the file back where the day began, so that
     // the next attempt reads the same pairs.
@@ -28,10 +32,10 @@ public:
     bool rewindTo(qint64 position) { return fields_.seek(position); }
 
 private:
-    explicit FixtureFile(const QString& path);
+    FixtureFile(const QString& path, std::unique_ptr<QFile> file);
 
     QString path_;
-    QFile file_;
+    std::unique_ptr<QFile> file_;
     FieldReader fields_;
 };
 

@@ -2,12 +2,14 @@
 
 #include "league/FixtureFile.h"
 #include "league/SeasonState.h"
+#include "platform/ShortQuote.h"
+#include "platform/TextDecoding.h"
 
 namespace kalvurem {
 
 namespace {
 
-QString pairingProblem(const FixturePairRead& read, int pairing)
+QString pairingProblem(const FixturePairRead& read, int pairing, qsizetype maxFieldBytes)
 {
     switch (read.status) {
     case FixturePairRead::Status::FileEnded:
@@ -15,8 +17,12 @@ QString pairingProblem(const FixturePairRead& read, int pairing)
     case FixturePairRead::Status::EmptyField:
         return QStringLiteral("pairing %1 has an empty field").arg(pairing);
     case FixturePairRead::Status::NotWholeNumber:
-        return QStringLiteral("pairing %1 has the field \"%2\", which is no whole number")
-            .arg(QString::number(pairing), QString::fromLatin1(read.field));
+        return QStringLiteral("pairing %1 has the field %2, which is no whole number")
+            .arg(QString::number(pairing), shortQuote(decodeUserText(read.field)));
+    case FixturePairRead::Status::FieldTooLong:
+        return QStringLiteral("pairing %1 has a field longer than %2 bytes, which begins %3")
+            .arg(QString::number(pairing), QString::number(maxFieldBytes),
+                 shortQuote(decodeUserText(read.field)));
     case FixturePairRead::Status::Complete:
         break;
     }
@@ -46,7 +52,7 @@ Result<std::vector<Pairing>> readMatchDayPairings(FixtureFile* file, const QStri
     std::vector<Pairing> pairings;
     for (int i = 1; i <= pairs; ++i) {
         const FixturePairRead read = file->readPair();
-        QString problem = pairingProblem(read, i);
+        QString problem = pairingProblem(read, i, file->maxFieldBytes());
         if (problem.isEmpty()) {
             for (qint64 club : {read.pair.home, read.pair.away}) {
                 if (!indexesClubTables(club) && problem.isEmpty()) {

@@ -3,18 +3,27 @@
 #include "fakes/LeagueRig.h"
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/ScriptedRandom.h"
+#include "fakes/TestNames.h"
 #include "league/BuiltInClubs.h"
 #include "league/GoalRule.h"
 #include "league/League.h"
 #include "league/MatchDayCalculator.h"
 #include "platform/TimeOfDayRandom.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <map>
+#include <ostream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
@@ -481,8 +490,8 @@ TEST(MatchDayRefusal, IsReportedAndChangesNothing)
 {
     struct Case
     {
-        const char* secondDay; // after a first day that plays
-        const char* problem;
+        QByteArray secondDay; // after a first day that plays
+        QString problem;
     };
     const Case cases[] = {
         {"2,1\r\n4,3\r\n6,5\r\n8", "the file ends before pairing 4 is complete"},
@@ -493,6 +502,20 @@ TEST(MatchDayRefusal, IsReportedAndChangesNothing)
         {"2,1\r\n4,3\r\n6,5\r\n8,7.5\r\n",
          "pairing 4 has the field \"7.5\", which is no whole number"},
         {"2,1\r\n,3\r\n6,5\r\n8,7\r\n", "pairing 2 has an empty field"},
+        // What the file holds is quoted as the characters it stands for, cut short.
+        {"2,1\r\n<h1>Big</h1><a href=file:///etc>link</a>,3\r\n",
+         "pairing 2 has the field \"<h1>Big</h1><a href=file:///etc>link</a>\", which is no "
+         "whole number"},
+        {"2,1\r\n4,K\xC3\xB6ln\x1B\r\n",
+         "pairing 2 has the field \"Köln␛\", which is no whole number"},
+        {"2,1\r\n4,3\r\n6,5\r\n8,\"FC\r\nKöln\r\n\"\r\n",
+         "pairing 4 has the field \"FC␍␊Köln␍␊\", which is no whole number"},
+        {"2,1\r\n4," + QByteArray(41, 'y') + "\r\n", "pairing 2 has the field \"" +
+                                                         QString(40, QLatin1Char('y')) +
+                                                         "…\", which is no whole number"},
+        {"2,1\r\n" + QByteArray(10'000'000, 'x'),
+         "pairing 2 has a field longer than 65536 bytes, which begins \"" +
+             QString(40, QLatin1Char('x')) + "…\""},
     };
     const auto playRow = [](const Case& c) {
         MatchDayRig rig;
@@ -506,9 +529,8 @@ TEST(MatchDayRefusal, IsReportedAndChangesNothing)
 
         const Outcome outcome = rig.league.SpieltagRechnung();
 
-        const QString expected =
-            QStringLiteral("Match day 2 cannot be played from \"%1\": %2.")
-                .arg(rig.dir.filePath(rig.s.DataDatei), QLatin1String(c.problem));
+        const QString expected = QStringLiteral("Match day 2 cannot be played from \"%1\": %2.")
+                                     .arg(rig.dir.filePath(rig.s.DataDatei), c.problem);
         EXPECT_TRUE(outcome.isRefused());
         EXPECT_EQ(outcome.message(), expected);
         EXPECT_EQ(rig.dialogs.errors(), QStringList{expected});
@@ -517,9 +539,108 @@ TEST(MatchDayRefusal, IsReportedAndChangesNothing)
         EXPECT_EQ(rig.page.clears(), clearsBefore) << "the page keeps what it showed";
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.problem);
+        SCOPED_TRACE(c.problem.left(80).toStdString());
         playRow(c);
     }
+}
+
+// A fixture file that is no regular file is refused by what it is, without waiting on it
+// or reading without end; the season stays as it was. Were a FIFO opened or read, the test
+// would hang and fail by CTest's timeout.
+
+struct SpecialFile
+{
+    const char* description;
+    QString kind;
+    // Puts the special file at path, or says why it cannot.
+    std::function<bool(const QString& path)> make;
+};
+
+void PrintTo(const SpecialFile& f, std::ostream* out)
+{
+    *out << f.description;
+}
+
+bool linkTo(const char* target, const QString& path)
+{
+    return ::symlink(target, QFile::encodeName(path).constData()) == 0;
+}
+
+bool makeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    // The socket stays in the file system after it is closed.
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return bound;
+}
+
+class SpecialFixtureFile : public ::testing::TestWithParam<SpecialFile>, public MatchDayRig
+{
+};
+
+TEST_P(SpecialFixtureFile, IsRefusedByWhatItIsAndLeavesTheSeasonUnchanged)
+{
+    const SpecialFile& special = GetParam();
+    const QString path = dir.filePath(s.DataDatei);
+    ASSERT_TRUE(special.make(path)) << "cannot make " << special.description;
+    const QStringList seasonBefore = snapshot(s);
+
+    league.DataOpen();
+    const Outcome outcome = league.SpieltagRechnung();
+
+    EXPECT_FALSE(league.isFixtureFileOpen());
+    EXPECT_TRUE(outcome.isRefused());
+    ASSERT_EQ(dialogs.errors().size(), 2) << "the opening, then the match day that has no file";
+    EXPECT_EQ(
+        dialogs.errors()[0],
+        QStringLiteral("The fixture file \"%1\" cannot be opened: %2.").arg(path, special.kind));
+    EXPECT_EQ(snapshot(s), seasonBefore);
+    EXPECT_EQ(page.clears(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoRegularFile, SpecialFixtureFile,
+    ::testing::Values(SpecialFile{"FIFO with no writer", QStringLiteral("it is a FIFO"),
+                                  [](const QString& path) {
+                                      return ::mkfifo(QFile::encodeName(path).constData(), 0600) ==
+                                             0;
+                                  }},
+                      SpecialFile{"link to dev zero", QStringLiteral("it is a device"),
+                                  [](const QString& path) { return linkTo("/dev/zero", path); }},
+                      SpecialFile{"link to dev null", QStringLiteral("it is a device"),
+                                  [](const QString& path) { return linkTo("/dev/null", path); }},
+                      SpecialFile{"folder", QStringLiteral("it is a folder"),
+                                  [](const QString& path) { return QDir().mkdir(path); }},
+                      SpecialFile{"socket", QStringLiteral("it is a socket"), makeSocket}),
+    namedBy(&SpecialFile::description));
+
+TEST_F(MatchDayFixture, PlaysAFileThatBeginsWithAUtf8ByteOrderMark)
+{
+    league.chooseClubCount(8);
+    writeFixture("\xEF\xBB\xBF" + QByteArray(eightClubDay) + "2,1,4,3,6,5,8,7\r\n");
+    league.DataOpen();
+
+    ASSERT_TRUE(league.SpieltagRechnung().isDone()) << dialogs.errors().join('\n').toStdString();
+    EXPECT_EQ(pairings(), (QList<int>{1, 3, 5, 7, 2, 4, 6, 8}));
+    ASSERT_TRUE(league.SpieltagRechnung().isDone());
+    EXPECT_EQ(pairings(), (QList<int>{2, 4, 6, 8, 1, 3, 5, 7}));
+
+    // Opened again for the next season, it starts after the mark once more.
+    league.VariablesReset();
+    league.DataOpen();
+    ASSERT_TRUE(league.SpieltagRechnung().isDone());
+    EXPECT_EQ(pairings(), (QList<int>{1, 3, 5, 7, 2, 4, 6, 8}));
 }
 
 TEST_F(MatchDayError, ReportsThatNoFixtureFileIsOpen)
