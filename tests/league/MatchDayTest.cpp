@@ -3,6 +3,7 @@
 #include "fakes/LeagueRig.h"
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/ScriptedRandom.h"
+#include "fakes/SeasonSnapshot.h"
 #include "fakes/TestNames.h"
 #include "league/BuiltInClubs.h"
 #include "league/GoalRule.h"
@@ -72,40 +73,6 @@ struct MatchDayRig : public LeagueRig
 struct MatchDayFixture : public ::testing::Test, public MatchDayRig
 {
 };
-
-// Everything a match day may change, as text, so a failed day can be shown to change none.
-QStringList snapshot(const SeasonState& s)
-{
-    QStringList values;
-    const auto add = [&](const char* name, int i, double value, bool set = true) {
-        values.append(QStringLiteral("%1(%2)=%3%4")
-                          .arg(QLatin1String(name))
-                          .arg(i)
-                          .arg(value)
-                          .arg(set ? QString() : QStringLiteral(" unset")));
-    };
-    add("Spieltag", 0, s.Spieltag, s.Spieltag.isSet());
-    add("Heim", 0, s.Heim, s.Heim.isSet());
-    add("Gast", 0, s.Gast, s.Gast.isSet());
-    for (int i = 0; i <= 24; ++i) {
-        add("Punkte", i, s.Punkte[i]);
-        add("Siege", i, s.Siege[i]);
-        add("Unentschieden", i, s.Unentschieden[i]);
-        add("Niederlagen", i, s.Niederlagen[i]);
-        add("Tordifferenz", i, s.Tordifferenz[i]);
-        values.append(s.TeamName[i] + s.PlatzText[i] + s.VorplatzText[i] + s.ToreText[i]);
-    }
-    for (int i = 0; i <= 12; ++i) {
-        add("Tore", i, s.Tore[i]);
-        add("Gegentore", i, s.Gegentore[i]);
-        add("Paarung", i, s.Paarung[i]);
-        add("Platz", i, s.Platz[i]);
-    }
-    for (int i = 0; i <= 20; ++i) {
-        add("SpielTore", i, s.SpielTore[i], s.SpielTore[i].isSet());
-    }
-    return values;
-}
 
 QString resultLine(const QString& home, const QString& away, int homeGoals, int awayGoals)
 {
@@ -523,7 +490,7 @@ TEST(MatchDayRefusal, IsReportedAndChangesNothing)
         rig.writeFixture(QByteArray(eightClubDay) + c.secondDay);
         rig.league.DataOpen();
         ASSERT_TRUE(rig.league.SpieltagRechnung().isDone());
-        const QStringList seasonBefore = snapshot(rig.s);
+        const QStringList seasonBefore = seasonSnapshot(rig.s);
         const QStringList pageBefore = rig.page.lines();
         const int clearsBefore = rig.page.clears();
 
@@ -534,7 +501,7 @@ TEST(MatchDayRefusal, IsReportedAndChangesNothing)
         EXPECT_TRUE(outcome.isRefused());
         EXPECT_EQ(outcome.message(), expected);
         EXPECT_EQ(rig.dialogs.errors(), QStringList{expected});
-        EXPECT_EQ(snapshot(rig.s), seasonBefore);
+        EXPECT_EQ(seasonSnapshot(rig.s), seasonBefore);
         EXPECT_EQ(rig.page.lines(), pageBefore);
         EXPECT_EQ(rig.page.clears(), clearsBefore) << "the page keeps what it showed";
     };
@@ -594,7 +561,7 @@ TEST_P(SpecialFixtureFile, IsRefusedByWhatItIsAndLeavesTheSeasonUnchanged)
     const SpecialFile& special = GetParam();
     const QString path = dir.filePath(s.DataDatei);
     ASSERT_TRUE(special.make(path)) << "cannot make " << special.description;
-    const QStringList seasonBefore = snapshot(s);
+    const QStringList seasonBefore = seasonSnapshot(s);
 
     league.DataOpen();
     const Outcome outcome = league.SpieltagRechnung();
@@ -605,7 +572,7 @@ TEST_P(SpecialFixtureFile, IsRefusedByWhatItIsAndLeavesTheSeasonUnchanged)
     EXPECT_EQ(
         dialogs.errors()[0],
         QStringLiteral("The fixture file \"%1\" cannot be opened: %2.").arg(path, special.kind));
-    EXPECT_EQ(snapshot(s), seasonBefore);
+    EXPECT_EQ(seasonSnapshot(s), seasonBefore);
     EXPECT_EQ(page.clears(), 0);
 }
 
@@ -645,7 +612,7 @@ TEST_F(MatchDayFixture, PlaysAFileThatBeginsWithAUtf8ByteOrderMark)
 
 TEST_F(MatchDayError, ReportsThatNoFixtureFileIsOpen)
 {
-    const QStringList seasonBefore = snapshot(s);
+    const QStringList seasonBefore = seasonSnapshot(s);
 
     const Outcome outcome = league.SpieltagRechnung();
 
@@ -654,7 +621,7 @@ TEST_F(MatchDayError, ReportsThatNoFixtureFileIsOpen)
               QStringList{QStringLiteral("Match day 1 cannot be played from \"%1\": the fixture "
                                          "file is not open.")
                               .arg(dir.filePath(QStringLiteral("DATA12.KVD")))});
-    EXPECT_EQ(snapshot(s), seasonBefore);
+    EXPECT_EQ(seasonSnapshot(s), seasonBefore);
     EXPECT_EQ(page.clears(), 0);
 }
 
