@@ -9,6 +9,7 @@ match_days="${1:-5}"
 out=docs/screenshots
 
 source scripts/packages.sh
+source tools/virtual-display.sh
 KALVUREM_PACKAGES+=(xvfb x11-utils xdotool imagemagick)
 kalvurem_install_packages
 
@@ -16,21 +17,14 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target kalvurem -j"$(nproc)" >/dev/null
 mkdir -p "$out"
 
-display=":$((70 + RANDOM % 20))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 game=
+kalvurem_xvfb=
 cleanup() {
     [ -z "$game" ] || kill "$game" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    [ -z "$kalvurem_xvfb" ] || kill "$kalvurem_xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-unset QT_QPA_PLATFORM
+kalvurem_start_virtual_display
 
 (cd data && exec ../build/release/kalvurem 2>/dev/null) &
 game=$!

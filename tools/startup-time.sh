@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 rounds="${1:-21}"
 
 source scripts/packages.sh
+source tools/virtual-display.sh
 KALVUREM_PACKAGES+=(xvfb x11-utils xdotool libx11-dev)
 kalvurem_install_packages
 
@@ -19,16 +20,9 @@ cmake --build --preset release --target kalvurem -j"$(nproc)" >/dev/null
 cmake -S tools/startup-time -B build/startup-time >/dev/null
 cmake --build build/startup-time -j"$(nproc)" >/dev/null
 
-display=":$((70 + RANDOM % 20))"
-Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-unset QT_QPA_PLATFORM
+kalvurem_xvfb=
+trap '[ -z "$kalvurem_xvfb" ] || kill "$kalvurem_xvfb" 2>/dev/null || true' EXIT
+kalvurem_start_virtual_display -br
 
 probe=build/startup-time/first_window_probe
 bare=build/startup-time/bare_picture_window

@@ -1,15 +1,14 @@
+#include "bench/SkipWithMessage.h"
 #include "editor/RichTextBox.h"
+#include "fakes/TestFiles.h"
 #include "platform/TextBoxFile.h"
-#include "window/FontSetup.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 using namespace kalvurem;
+using namespace kalvurem::testing;
 
 namespace {
 
@@ -35,12 +34,6 @@ QByteArray richTextFile()
            body + "}";
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The editor's text box as it stands in its window, shown (offscreen).
 struct ShownBox
 {
@@ -52,19 +45,11 @@ struct ShownBox
     }
 };
 
-void reportFailure(benchmark::State& state, const Outcome& outcome)
-{
-    // Kept beyond the call: older versions of the library hold on to the pointer.
-    static std::string error;
-    error = outcome.message().toStdString();
-    state.SkipWithError(error.c_str());
-}
-
 void load(benchmark::State& state, const QByteArray& bytes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TEAMS.KVT"));
-    if (!writeFile(path, bytes)) {
+    if (!writeFileBytes(path, bytes)) {
         state.SkipWithError("cannot write the file to load");
         return;
     }
@@ -72,7 +57,7 @@ void load(benchmark::State& state, const QByteArray& bytes)
     for (auto _ : state) {
         const Outcome loaded = shown.box.LoadFile(path, RichTextBox::rtfRTF);
         if (loaded.isRefused()) {
-            reportFailure(state, loaded);
+            skipWithMessage(state, loaded.message());
             break;
         }
     }
@@ -83,7 +68,7 @@ void save(benchmark::State& state, const QString& appended)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("TEAMS.KVT"));
-    if (!writeFile(source, teamFileLines("\r\n"))) {
+    if (!writeFileBytes(source, teamFileLines("\r\n"))) {
         state.SkipWithError("cannot write the file to load");
         return;
     }
@@ -97,7 +82,7 @@ void save(benchmark::State& state, const QString& appended)
     for (auto _ : state) {
         const Outcome saved = shown.box.SaveFile(target, RichTextBox::rtfText);
         if (saved.isRefused()) {
-            reportFailure(state, saved);
+            skipWithMessage(state, saved.message());
             break;
         }
     }
@@ -122,7 +107,7 @@ void readPlainTextMegabyte(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TEAMS.KVT"));
     const QByteArray bytes = teamFileLines("\r\n");
-    if (!writeFile(path, bytes)) {
+    if (!writeFileBytes(path, bytes)) {
         state.SkipWithError("cannot write the file to load");
         return;
     }
@@ -156,19 +141,3 @@ BENCHMARK(savePlainTextMegabyte)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveUtf8Megabyte)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The text box is a real widget, but the benchmark needs no screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,9 @@
+#include "bench/SkipWithMessage.h"
 #include "fakes/CharGridPage.h"
 #include "fakes/FakeControls.h"
 #include "fakes/ScriptedDialogBackend.h"
 #include "fakes/ScriptedDialogs.h"
+#include "fakes/TestFiles.h"
 #include "league/League.h"
 #include "platform/TimeOfDayRandom.h"
 #include "window/Artwork.h"
@@ -9,14 +11,12 @@
 #include "window/PageWidget.h"
 #include "window/SeasonDriver.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
-#include <string>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
@@ -30,12 +30,9 @@ constexpr int seasonsInFile = 1000;
 bool writeLongFixtureFile(const QTemporaryDir& dir)
 {
     QFile shipped(QStringLiteral(KALVUREM_DATA_DIR "/DATA12.KVD"));
-    QFile fixture(dir.filePath(QStringLiteral("DATA12.KVD")));
-    if (!shipped.open(QIODevice::ReadOnly) || !fixture.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray seasons = shipped.readAll().repeated(seasonsInFile);
-    return fixture.write(seasons) == seasons.size();
+    return shipped.open(QIODevice::ReadOnly) &&
+           writeFileBytes(dir.filePath(QStringLiteral("DATA12.KVD")),
+                          shipped.readAll().repeated(seasonsInFile));
 }
 
 // Plays twelve-club match days on the page, one per iteration; every 22 days the season is
@@ -72,10 +69,7 @@ void playMatchDays(benchmark::State& state, PageSurface& page,
         const Outcome outcome = league.SpieltagRechnung();
         afterMatchDay();
         if (outcome.isRefused()) {
-            // Kept beyond the call: older versions of the library hold on to the pointer.
-            static std::string error;
-            error = outcome.message().toStdString();
-            state.SkipWithError(error.c_str());
+            skipWithMessage(state, outcome.message());
             break;
         }
         ++played;
@@ -151,19 +145,3 @@ BENCHMARK(matchDayWithoutDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(wholeSeasonOnThePage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The page is a real widget, but the benchmark needs no screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,6 +5,7 @@
 #include "fakes/ScriptedDialogBackend.h"
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/ScriptedRandom.h"
+#include "fakes/TestFiles.h"
 #include "window/FontSetup.h"
 #include "window/Spiel.h"
 
@@ -34,18 +35,6 @@ QByteArray teamFileBytes()
         bytes += "\"Club " + QByteArray::number(club) + "\",1,1,1\r\n";
     }
     return bytes;
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 } // namespace
@@ -129,7 +118,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(game.get()));
         opener = &game->teamFileEditor();
         teamFile = dir->filePath(QStringLiteral("TEAM12.KVT"));
-        QVERIFY(writeBytes(teamFile, teamFileBytes()));
+        QVERIFY(writeFileBytes(teamFile, teamFileBytes()));
     }
     void cleanup()
     {
@@ -229,7 +218,7 @@ private slots:
         if (fileChanged) {
             expected.replace(0, 5, "\"Verein");
         }
-        QCOMPARE(readBytes(teamFile), expected);
+        QCOMPARE(fileBytes(teamFile), expected);
     }
 
     void exitQuestionKeepsItsAnswerCode()
@@ -288,7 +277,7 @@ private slots:
 
         QCOMPARE(dialogBackend.requests.last().offeredName, QString());
         QVERIFY(editor() == nullptr);
-        QCOMPARE(readBytes(typed), QByteArray("\"Neu\",1,1,1\r\n\"Alt\",2,2,2\r\n"));
+        QCOMPARE(fileBytes(typed), QByteArray("\"Neu\",1,1,1\r\n\"Alt\",2,2,2\r\n"));
     }
 
     void cancelledSaveKeepsTheEditorAndTheFile()
@@ -300,7 +289,7 @@ private slots:
 
         QVERIFY(editor() != nullptr && editor()->isVisible());
         QVERIFY(box()->text().startsWith(QStringLiteral("\"Verein 1\"")));
-        QCOMPARE(readBytes(teamFile), teamFileBytes());
+        QCOMPARE(fileBytes(teamFile), teamFileBytes());
         QCOMPARE(dialogs.shown.size(), 0);
     }
 
@@ -342,7 +331,7 @@ private slots:
                                  .arg(dir->path())});
         QVERIFY(editor() != nullptr && editor()->isVisible());
         QVERIFY(box()->text().startsWith(QStringLiteral("\"Verein 1\"")));
-        QCOMPARE(readBytes(teamFile), teamFileBytes());
+        QCOMPARE(fileBytes(teamFile), teamFileBytes());
     }
 
     void saveIntoAReadOnlyFolderKeepsTheOldFile()
@@ -350,12 +339,12 @@ private slots:
         const QString folder = dir->filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkdir(folder));
         const QString kept = folder + QStringLiteral("/TEAM12.KVT");
-        QVERIFY(writeBytes(kept, teamFileBytes()));
+        QVERIFY(writeFileBytes(kept, teamFileBytes()));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         const auto unlock = qScopeGuard([&] {
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
-        if (writeBytes(folder + QStringLiteral("/probe"), "x")) {
+        if (writeFileBytes(folder + QStringLiteral("/probe"), "x")) {
             QSKIP("folder permissions do not bind this user (root)");
         }
         openOn(kept);
@@ -367,7 +356,7 @@ private slots:
         QVERIFY(dialogs.errors()[0].startsWith(
             QStringLiteral("The file \"%1\" cannot be saved: ").arg(kept)));
         QVERIFY(editor() != nullptr);
-        QCOMPARE(readBytes(kept), teamFileBytes());
+        QCOMPARE(fileBytes(kept), teamFileBytes());
     }
 
     // Loaded and saved unchanged under the offered name, a file comes back byte for byte.
@@ -391,7 +380,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         const QString path = dir->filePath(name);
-        QVERIFY(writeBytes(path, bytes));
+        QVERIFY(writeFileBytes(path, bytes));
 
         openOn(path);
         dialogBackend.choose(path);
@@ -400,7 +389,7 @@ private slots:
 
         QVERIFY(editor() == nullptr);
         QCOMPARE(dialogs.errors(), QStringList());
-        QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(fileBytes(path), bytes);
     }
 
     void nameWithoutExtensionIsSavedAsTyped()
@@ -410,28 +399,28 @@ private slots:
         dialogBackend.choose(typed);
         click("Image1");
 
-        QCOMPARE(readBytes(typed), teamFileBytes());
+        QCOMPARE(fileBytes(typed), teamFileBytes());
         QVERIFY(!QFile::exists(typed + QStringLiteral(".kvt")));
     }
 
     void richTextIsSavedBackAsItsPlainText()
     {
         const QString rich = dir->filePath(QStringLiteral("rich.kvt"));
-        QVERIFY(writeBytes(rich, "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}{\\colortbl;\\red0"
-                                 "\\green0\\blue0;}\\f0\\fs20 \"Gr\\'fcn\",1,1,1\\par\r\n"
-                                 "{\\b \"Blau\"},2,2,2\\par\r\n}"));
+        QVERIFY(writeFileBytes(rich, "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}{\\colortbl;\\red0"
+                                     "\\green0\\blue0;}\\f0\\fs20 \"Gr\\'fcn\",1,1,1\\par\r\n"
+                                     "{\\b \"Blau\"},2,2,2\\par\r\n}"));
         openOn(rich);
         QCOMPARE(box()->text(), QStringLiteral("\"Grün\",1,1,1\n\"Blau\",2,2,2\n"));
         dialogBackend.choose(rich);
         click("Image1");
 
-        QCOMPARE(readBytes(rich), QByteArray("\"Gr\xFCn\",1,1,1\r\n\"Blau\",2,2,2\r\n"));
+        QCOMPARE(fileBytes(rich), QByteArray("\"Gr\xFCn\",1,1,1\r\n\"Blau\",2,2,2\r\n"));
     }
 
     void damagedRichTextShowsItsTextAndSaysSo()
     {
         const QString cut = dir->filePath(QStringLiteral("cut.kvt"));
-        QVERIFY(writeBytes(cut, "{\\rtf1 \"Blau\",2,2,2\\par \"Gr"));
+        QVERIFY(writeFileBytes(cut, "{\\rtf1 \"Blau\",2,2,2\\par \"Gr"));
         openOn(cut);
 
         QCOMPARE(box()->text(), QStringLiteral("\"Blau\",2,2,2\n\"Gr"));
@@ -489,7 +478,7 @@ private slots:
         const QString longName =
             dir->filePath(QStringLiteral("a-name-much-longer-than-the-label-has-room-for-") +
                           QString(200, QLatin1Char('x')));
-        QVERIFY(writeBytes(longName, teamFileBytes()));
+        QVERIFY(writeFileBytes(longName, teamFileBytes()));
         openOn(longName);
         QCOMPARE(label()->text(), longName);
         const QList<std::pair<const char*, QRect>> places{{"Label1", QRect(16, 8, 345, 17)},
@@ -508,7 +497,7 @@ private slots:
     void labelShowsAPathAsPlainText()
     {
         const QString marked = dir->filePath(QStringLiteral("<b>bold<i>.kvt"));
-        QVERIFY(writeBytes(marked, teamFileBytes()));
+        QVERIFY(writeFileBytes(marked, teamFileBytes()));
         openOn(marked);
         QCOMPARE(label()->textFormat(), Qt::PlainText);
         QCOMPARE(label()->text(), marked);

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "fakes/TestFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace kalvurem::testing {
 
 // A start-up folder of the game's own for one test: it holds copies of the shipped
 // fixture files, so seasons can be played, and whatever the test saves there.
-class StartUpFolder
+class StartUpFolder : public TestFolder
 {
 public:
     StartUpFolder()
@@ -19,9 +20,6 @@ public:
                         filePath(QLatin1String(name)));
         }
     }
-
-    QString path() const { return dir_.path(); }
-    QString filePath(const QString& name) const { return dir_.filePath(name); }
 
     // Every name in the folder, hidden ones and leftovers of an interrupted save included.
     QStringList entries() const
@@ -37,22 +35,6 @@ public:
         names.removeAll(QStringLiteral("DATA12.KVD"));
         return names;
     }
-
-    QByteArray read(const QString& name) const
-    {
-        QFile file(filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(filePath(name));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(bytes);
-        }
-    }
-
-private:
-    QTemporaryDir dir_;
 };
 
 } // namespace kalvurem::testing

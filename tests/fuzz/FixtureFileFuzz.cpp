@@ -13,28 +13,19 @@
 
 #include "fakes/LeagueRig.h"
 #include "fakes/SeasonSnapshot.h"
+#include "fakes/TestFiles.h"
+#include "fuzz/FuzzCheck.h"
 #include "platform/FieldReader.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
 
 namespace {
-
-void check(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "fixture-file fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 // Room for the wording, the numbers and a quote of 40 characters, beside the path.
 constexpr qsizetype messageRoom = 200;
@@ -126,11 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir dir;
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const bool twelve = size % 2 == 0;
-    QFile file(dir.filePath(QLatin1String(twelve ? "DATA12.KVD" : "DATA08.KVD")));
-    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-              file.write(input) == input.size(),
+    check(writeFileBytes(dir.filePath(QLatin1String(twelve ? "DATA12.KVD" : "DATA08.KVD")), input),
           "the input is written");
-    file.close();
     playSeason(twelve ? 12 : 8, dir.path());
     readFields(input);
     return 0;

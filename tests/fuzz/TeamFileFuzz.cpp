@@ -4,28 +4,19 @@
 // and finite strengths in range, and reset the season.
 
 #include "fakes/LeagueRig.h"
+#include "fakes/TestFiles.h"
+#include "fuzz/FuzzCheck.h"
 #include "league/TeamFile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
 
 namespace {
-
-void check(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "team-file fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 // Two Numbers alike, unset ones included.
 bool same(const Number& a, const Number& b)
@@ -100,14 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static QTemporaryDir dir;
     static const QString path = dir.filePath(QStringLiteral("FUZZ.KVT"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
-                static_cast<qint64>(size)) {
-            std::abort();
-        }
-    }
+    check(writeFileBytes(
+              path, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))),
+          "the input is written");
     loadWith(12, path);
     loadWith(8, path);
     return 0;

@@ -1,11 +1,9 @@
 #include "fakes/LeagueRig.h"
+#include "fakes/TestFolder.h"
 #include "fakes/TestNames.h"
 #include "league/BuiltInClubs.h"
 #include "league/League.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -46,23 +44,13 @@ void PrintTo(const ClubsAndSeason& c, std::ostream* out)
 
 struct DataLoadFixture : public ::testing::Test, public LeagueRig
 {
-    QTemporaryDir dir;
+    TestFolder dir;
 
     DataLoadFixture()
     {
         controls.directory = QStringLiteral(KALVUREM_DATA_DIR);
         random.fallback = 0.5f;
         league.startUp();
-    }
-
-    QString writeFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            ADD_FAILURE() << "cannot write " << path.toStdString();
-        }
-        return path;
     }
 
     void load(const QString& path)
@@ -168,11 +156,10 @@ TEST_F(DataLoad, InMidSeasonStartsTheSeasonAgainFromTheFirstPairings)
     playTwoMatchDaysOfTheSampleClubs();
     ASSERT_EQ(s.Spieltag, 2);
 
-    QFile sample(twelveClubFile);
-    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    const QString other = writeFile(
-        QStringLiteral("OTHER.KVT"),
-        sample.readAll().replace("Schwarze Rose HV,1.1,1.2,1.1", "Nordlicht,1.5,1.25,1.5"));
+    const QString other =
+        dir.write(QStringLiteral("OTHER.KVT"),
+                  fileBytes(twelveClubFile)
+                      .replace("Schwarze Rose HV,1.1,1.2,1.1", "Nordlicht,1.5,1.25,1.5"));
     load(other);
     ASSERT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join('\n').toStdString();
     EXPECT_EQ(s.Spieltag, 0);
@@ -245,7 +232,7 @@ TEST_P(FaultyTeamFileLoad, IsRefusedByNameAndChangesNothing)
     const FaultyFile& c = GetParam();
     const QString path = c.path == QStringLiteral("@dir") ? dir.path()
                          : !c.path.isEmpty()              ? dir.filePath(c.path)
-                                             : writeFile(QStringLiteral("T.KVT"), c.bytes);
+                                             : dir.write(QStringLiteral("T.KVT"), c.bytes);
     load(path);
 
     EXPECT_EQ(dialogs.errors(),

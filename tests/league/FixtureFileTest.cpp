@@ -4,11 +4,11 @@
 #include "fakes/LeagueRig.h"
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/ScriptedRandom.h"
+#include "fakes/TestFolder.h"
 #include "league/League.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,16 +20,6 @@ using namespace kalvurem;
 using namespace kalvurem::testing;
 
 namespace {
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        ADD_FAILURE() << "cannot write " << path.toStdString();
-    }
-    return path;
-}
 
 std::vector<FixturePair> readAllPairs(const QString& path, FixturePairRead::Status* end = nullptr)
 {
@@ -58,7 +48,7 @@ std::vector<FixturePair> readAllPairs(const QString& path, FixturePairRead::Stat
 
 TEST(FixtureFileReading, ReadsTheSamePairsWhateverTheLayoutOverLines)
 {
-    QTemporaryDir dir;
+    TestFolder dir;
     const QByteArray layouts[] = {
         "1,2\r\n3,4\r\n5,6\r\n7,8\r\n2,1\r\n4,3\r\n6,5\r\n8,7\r\n",
         "1,2,3,4,5,6,7,8\r\n2,1,4,3,6,5,8,7\r\n",
@@ -70,7 +60,7 @@ TEST(FixtureFileReading, ReadsTheSamePairsWhateverTheLayoutOverLines)
     for (const QByteArray& layout : layouts) {
         SCOPED_TRACE(layout.toStdString());
         FixturePairRead::Status end{};
-        const auto pairs = readAllPairs(writeFile(dir, QStringLiteral("F.KVD"), layout), &end);
+        const auto pairs = readAllPairs(dir.write(QStringLiteral("F.KVD"), layout), &end);
         std::vector<std::pair<qint64, qint64>> got;
         for (const FixturePair& pair : pairs) {
             got.emplace_back(pair.home, pair.away);
@@ -96,11 +86,11 @@ TEST(FixtureFileReading, TellsWhyAPairCannotBeRead)
         {"3,5a", Status::NotWholeNumber, "5a"}, {"-,5", Status::NotWholeNumber, "-"},
         {"\"3\",5", Status::Complete, {}},      {" 3 , 5 \r\n", Status::Complete, {}},
     };
-    QTemporaryDir dir;
+    TestFolder dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Result<std::unique_ptr<FixtureFile>> opened =
-            FixtureFile::open(writeFile(dir, QStringLiteral("F.KVD"), c.text));
+            FixtureFile::open(dir.write(QStringLiteral("F.KVD"), c.text));
         ASSERT_TRUE(opened.isOk()) << opened.message().toStdString();
         const FixturePairRead read = opened.value()->readPair();
         EXPECT_EQ(read.status, c.status);
@@ -114,8 +104,8 @@ TEST(FixtureFileReading, TellsWhyAPairCannotBeRead)
 
 TEST(FixtureFileReading, LeavesTheRangeOfClubNumbersToThePlayer)
 {
-    QTemporaryDir dir;
-    const auto pairs = readAllPairs(writeFile(dir, QStringLiteral("F.KVD"), "-1,13\r\n+4,0\r\n"));
+    TestFolder dir;
+    const auto pairs = readAllPairs(dir.write(QStringLiteral("F.KVD"), "-1,13\r\n+4,0\r\n"));
     ASSERT_EQ(pairs.size(), 2u);
     EXPECT_EQ(pairs[0].home, -1);
     EXPECT_EQ(pairs[0].away, 13);
@@ -148,9 +138,7 @@ TEST_P(ShippedFixtureFile, IsADoubleRoundRobinWithHomeAndAwayAlternating)
     const int n = shipped.clubs;
     const int pairsPerDay = n / 2;
 
-    QFile raw(path);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const QByteArray bytes = raw.readAll();
+    const QByteArray bytes = fileBytes(path);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n')) << "every line ends with CR LF";
     EXPECT_EQ(bytes.count("\r\n"), shipped.matchDays * pairsPerDay) << "one pair a line";
@@ -219,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedFixtureFile,
 
 struct DataOpenFixture : public ::testing::Test, public LeagueRig
 {
-    QTemporaryDir dir;
+    TestFolder dir;
 
     DataOpenFixture()
     {
@@ -232,7 +220,7 @@ using DataOpen = DataOpenFixture;
 
 TEST_F(DataOpen, OpensTheSeasonsFileInTheStartUpFolder)
 {
-    writeFile(dir, QStringLiteral("DATA12.KVD"), "1,2\r\n");
+    dir.write(QStringLiteral("DATA12.KVD"), "1,2\r\n");
 
     league.DataOpen();
 
@@ -244,7 +232,7 @@ TEST_F(DataOpen, OpensTheSeasonsFileInTheStartUpFolder)
 
 TEST_F(DataOpen, ReportsAMissingFileByPathAndReasonAndLeavesNoneOpen)
 {
-    writeFile(dir, QStringLiteral("DATA12.KVD"), "1,2\r\n");
+    dir.write(QStringLiteral("DATA12.KVD"), "1,2\r\n");
     league.DataOpen();
     ASSERT_TRUE(league.isFixtureFileOpen());
     league.chooseClubCount(8); // there is no DATA08.KVD in the folder

@@ -4,9 +4,6 @@
 #include "league/ResultFileWriter.h"
 #include "league/SeasonState.h"
 
-#include "fakes/QStringPrinting.h"
-#include <QFile>
-
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -29,16 +26,6 @@ QStringList linesOf(const QByteArray& bytes)
         lines.append(QString::fromLatin1(bytes.mid(start)) + QStringLiteral("<unfinished>"));
     }
     return lines;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << path.toStdString() << ": " << file.errorString().toStdString();
-        return {};
-    }
-    return file.readAll();
 }
 
 // The seasons the stored result files were worked out from, each played by the league
@@ -115,7 +102,7 @@ TEST_P(StoredResultFile, DataSaveWritesItByteForByte)
     ASSERT_TRUE(league.DataSave(QString()).isDone()) << dialogs.errors().join('\n').toStdString();
 
     const QByteArray expected =
-        readFile(QStringLiteral(KALVUREM_TEST_DATA_DIR "/result/") + stored.file);
+        fileBytes(QStringLiteral(KALVUREM_TEST_DATA_DIR "/result/") + stored.file);
     const QByteArray written = folder.read(QStringLiteral("KalVurem.kve"));
     EXPECT_EQ(linesOf(written), linesOf(expected));
     EXPECT_EQ(written, expected);

@@ -1,11 +1,10 @@
 #include "league/TeamFile.h"
+#include "fakes/TestFolder.h"
 #include "fakes/TestNames.h"
 #include "league/BuiltInClubs.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,16 +28,6 @@ const QString anyPath = QStringLiteral("/teams/T.KVT");
 Result<std::vector<TeamRecord>> readBytes(const QByteArray& bytes, int records)
 {
     return TeamFile::fromBytes(bytes, anyPath, records);
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        ADD_FAILURE() << "cannot write " << path.toStdString();
-    }
-    return path;
 }
 
 // Three clubs whose every layout below must load alike.
@@ -265,9 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TeamFile, RefusesAMegabyteNameByItsLengthInLinearTime)
 {
-    QTemporaryDir dir;
+    TestFolder dir;
     const QByteArray name(1024 * 1024, 'x');
-    const QString path = writeFile(dir, QStringLiteral("HUGE.KVT"), name + ",1,1,1\r\n");
+    const QString path = dir.write(QStringLiteral("HUGE.KVT"), name + ",1,1,1\r\n");
     QElapsedTimer clock;
     clock.start();
     const Result<std::vector<TeamRecord>> read = TeamFile::read(path, 12);
@@ -282,12 +271,12 @@ TEST(TeamFile, RefusesAMegabyteNameByItsLengthInLinearTime)
 
 TEST(TeamFile, RefusesWhatIsNoRegularFileOrTooLargeNamingIt)
 {
-    QTemporaryDir dir;
+    TestFolder dir;
     const QString fifo = dir.filePath(QStringLiteral("FIFO.KVT"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString missing = dir.filePath(QStringLiteral("MISSING.kve"));
     const QString large =
-        writeFile(dir, QStringLiteral("LARGE.KVT"), QByteArray(TeamFile::maxFileBytes + 1, ' '));
+        dir.write(QStringLiteral("LARGE.KVT"), QByteArray(TeamFile::maxFileBytes + 1, ' '));
     struct Case
     {
         QString path;
@@ -333,9 +322,7 @@ class ShippedTeamFile : public ::testing::TestWithParam<Sample>
 TEST_P(ShippedTeamFile, HoldsTheBuiltInClubsWithStrengthsOfTheirOwn)
 {
     const QString path = QStringLiteral(KALVUREM_DATA_DIR "/") + QLatin1String(GetParam().name);
-    QFile raw(path);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const QByteArray bytes = raw.readAll();
+    const QByteArray bytes = fileBytes(path);
     EXPECT_EQ(bytes.count("\r\n"), GetParam().clubs) << "one club a line, CR LF";
     EXPECT_EQ(bytes.count('\n'), GetParam().clubs);
     EXPECT_TRUE(bytes.contains("Wei\xDF"

@@ -1,5 +1,6 @@
 #include "platform/TextBoxFile.h"
 #include "fakes/QStringPrinting.h"
+#include "fakes/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,20 +14,9 @@
 #include <sys/stat.h>
 
 using namespace kalvurem;
+using namespace kalvurem::testing;
 
 namespace {
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 class TextBoxFileTest : public ::testing::Test
 {
@@ -59,13 +49,13 @@ TEST_P(PlainTextRoundTrip, GivesBackTheSameBytes)
 {
     const QString original = dir.filePath(QStringLiteral("original.kvt"));
     const QString saved = dir.filePath(QStringLiteral("saved.kvt"));
-    ASSERT_TRUE(writeBytes(original, GetParam().bytes));
+    ASSERT_TRUE(writeFileBytes(original, GetParam().bytes));
 
     const TextBoxContent content = TextBoxFile::loadAsRichText(original);
     ASSERT_TRUE(content.ok) << content.error.toStdString();
     EXPECT_EQ(TextBoxFile::save(saved, content.text), QString());
 
-    EXPECT_EQ(readBytes(saved), GetParam().bytes);
+    EXPECT_EQ(fileBytes(saved), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +97,7 @@ TEST(TextBoxFileBytes, AreWindows1252UnlessACharacterHasNoByteThere)
 
 TEST_F(TextBoxFileTest, LoadsLineEndsOfEveryKindAsLines)
 {
-    ASSERT_TRUE(writeBytes(path(QStringLiteral("mixed.kvt")), "a\r\nb\nc\rd"));
+    ASSERT_TRUE(writeFileBytes(path(QStringLiteral("mixed.kvt")), "a\r\nb\nc\rd"));
 
     const TextBoxContent content = TextBoxFile::loadAsRichText(path(QStringLiteral("mixed.kvt")));
 
@@ -118,8 +108,8 @@ TEST_F(TextBoxFileTest, LoadsLineEndsOfEveryKindAsLines)
 TEST_F(TextBoxFileTest, LoadsRichTextAsItsPlainTextAndSavesThatBack)
 {
     const QString rich = path(QStringLiteral("rich.kvt"));
-    ASSERT_TRUE(writeBytes(rich, "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}\\f0\\fs20 "
-                                 "\"Gr\\'fcn-Wei\\'df\",1,1,1\\par \"Blau\",2,2,2\\par }"));
+    ASSERT_TRUE(writeFileBytes(rich, "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}\\f0\\fs20 "
+                                     "\"Gr\\'fcn-Wei\\'df\",1,1,1\\par \"Blau\",2,2,2\\par }"));
 
     const TextBoxContent content = TextBoxFile::loadAsRichText(rich);
     ASSERT_TRUE(content.ok);
@@ -127,12 +117,13 @@ TEST_F(TextBoxFileTest, LoadsRichTextAsItsPlainTextAndSavesThatBack)
     EXPECT_EQ(content.text, QStringLiteral("\"Grün-Weiß\",1,1,1\n\"Blau\",2,2,2\n"));
 
     ASSERT_EQ(TextBoxFile::save(rich, content.text), QString());
-    EXPECT_EQ(readBytes(rich), QByteArray("\"Gr\xFCn-Wei\xDF\",1,1,1\r\n\"Blau\",2,2,2\r\n"));
+    EXPECT_EQ(fileBytes(rich), QByteArray("\"Gr\xFCn-Wei\xDF\",1,1,1\r\n\"Blau\",2,2,2\r\n"));
 }
 
 TEST_F(TextBoxFileTest, ShowsDamagedRichTextAsFarAsItGoesAndSaysWhy)
 {
-    ASSERT_TRUE(writeBytes(path(QStringLiteral("cut.rtf")), "{\\rtf1 \"Blau\",2,2,2\\par \"Ro"));
+    ASSERT_TRUE(
+        writeFileBytes(path(QStringLiteral("cut.rtf")), "{\\rtf1 \"Blau\",2,2,2\\par \"Ro"));
 
     const TextBoxContent content = TextBoxFile::loadAsRichText(path(QStringLiteral("cut.rtf")));
 
@@ -143,7 +134,7 @@ TEST_F(TextBoxFileTest, ShowsDamagedRichTextAsFarAsItGoesAndSaysWhy)
 
 TEST_F(TextBoxFileTest, LoadsRichTextAsItsSourceWhenAskedForPlainText)
 {
-    ASSERT_TRUE(writeBytes(path(QStringLiteral("rich.rtf")), "{\\rtf1 a\\par}"));
+    ASSERT_TRUE(writeFileBytes(path(QStringLiteral("rich.rtf")), "{\\rtf1 a\\par}"));
 
     const TextBoxContent content = TextBoxFile::loadAsPlainText(path(QStringLiteral("rich.rtf")));
 
@@ -191,18 +182,18 @@ TEST_F(TextBoxFileTest, RefusesWhatIsNoRegularFileOrTooLarge)
 TEST_F(TextBoxFileTest, ReplacesAnExistingFileWhole)
 {
     const QString file = path(QStringLiteral("teams.kvt"));
-    ASSERT_TRUE(writeBytes(file, QByteArray(500, 'x')));
+    ASSERT_TRUE(writeFileBytes(file, QByteArray(500, 'x')));
 
     ASSERT_EQ(TextBoxFile::save(file, QStringLiteral("\"A\",1,1,1")), QString());
 
-    EXPECT_EQ(readBytes(file), QByteArray("\"A\",1,1,1\r\n"));
+    EXPECT_EQ(fileBytes(file), QByteArray("\"A\",1,1,1\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("teams.kvt")});
 }
 
 TEST_F(TextBoxFileTest, FailedSaveLeavesTheFolderAsItWas)
 {
     const QString kept = path(QStringLiteral("kept.kvt"));
-    ASSERT_TRUE(writeBytes(kept, "old\r\n"));
+    ASSERT_TRUE(writeFileBytes(kept, "old\r\n"));
 
     const struct
     {
@@ -220,7 +211,7 @@ TEST_F(TextBoxFileTest, FailedSaveLeavesTheFolderAsItWas)
             EXPECT_EQ(error, c.error);
         }
     }
-    EXPECT_EQ(readBytes(kept), QByteArray("old\r\n"));
+    EXPECT_EQ(fileBytes(kept), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("kept.kvt")});
 }
@@ -228,7 +219,7 @@ TEST_F(TextBoxFileTest, FailedSaveLeavesTheFolderAsItWas)
 TEST_F(TextBoxFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
 {
     const QString kept = path(QStringLiteral("kept.kvt"));
-    ASSERT_TRUE(writeBytes(kept, "old\r\n"));
+    ASSERT_TRUE(writeFileBytes(kept, "old\r\n"));
 
     // A file-size limit makes the write fail part-way, as a full disk would, even for root.
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -242,7 +233,7 @@ TEST_F(TextBoxFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readBytes(kept), QByteArray("old\r\n"));
+    EXPECT_EQ(fileBytes(kept), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("kept.kvt")});
 }

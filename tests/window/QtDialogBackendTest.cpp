@@ -1,4 +1,5 @@
 #include "window/QtDialogBackend.h"
+#include "fakes/TestFiles.h"
 #include "platform/CommonDialog.h"
 #include "window/HelpViewer.h"
 
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 
 using namespace kalvurem;
+using namespace kalvurem::testing;
 
 namespace {
 
@@ -96,19 +98,6 @@ void driveFileDialog(SeenDialog& seen, const QString& expectedName, const QStrin
     });
 }
 
-void touch(const QString& path, const QByteArray& content = "x")
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 } // namespace
 
 class QtDialogBackendTest : public QObject
@@ -143,8 +132,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        touch(path(QStringLiteral("TEAM12.KVT")));
-        touch(path(QStringLiteral("notes.txt")));
+        QVERIFY(writeFileBytes(path(QStringLiteral("TEAM12.KVT")), "x"));
+        QVERIFY(writeFileBytes(path(QStringLiteral("notes.txt")), "x"));
     }
 
     void openDialogIsQtsOwnAndStartsInTheOfferedFolder_data()
@@ -185,7 +174,7 @@ private slots:
     void saveDialogReplacesAnExistingFileWithoutAsking()
     {
         const QString existing = path(QStringLiteral("Cup.kve"));
-        touch(existing, "old");
+        QVERIFY(writeFileBytes(existing, "old"));
         QtDialogBackend backend(nullptr);
         CommonDialog dialog(backend);
         dialog.DialogTitle = QStringLiteral("Save result");
@@ -205,7 +194,7 @@ private slots:
         QCOMPARE(seen.filterShown, QStringLiteral("Kal Vurem Results (*.KVE)"));
         QVERIFY(result.isDone());
         QCOMPARE(dialog.FileName, existing);
-        QCOMPARE(readAll(existing), QStringLiteral("old")); // the dialog itself writes nothing
+        QCOMPARE(fileBytes(existing), QByteArray("old")); // the dialog itself writes nothing
     }
 
     void escapeCancelsTheDialog()
@@ -320,7 +309,8 @@ private slots:
                     0 ||
                 errno == EEXIST);
         QDir(folder.path()).mkpath(QStringLiteral("folder.HLP"));
-        touch(path(QStringLiteral("large.HLP")), QByteArray(HelpViewer::maxFileBytes + 1, 'x'));
+        QVERIFY(writeFileBytes(path(QStringLiteral("large.HLP")),
+                               QByteArray(HelpViewer::maxFileBytes + 1, 'x')));
         QtDialogBackend backend(nullptr);
         backend.setHelpFolder(folder.path());
 
@@ -337,10 +327,11 @@ private slots:
     {
         const QString fifo = path(QStringLiteral("picture.png"));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 || errno == EEXIST);
-        touch(path(QStringLiteral("kv3.HLP")),
-              QStringLiteral("<h1>Contents</h1><img src=\"%1\"><img src=\"file://%1\">")
-                  .arg(fifo)
-                  .toUtf8());
+        QVERIFY(writeFileBytes(
+            path(QStringLiteral("kv3.HLP")),
+            QStringLiteral("<h1>Contents</h1><img src=\"%1\"><img src=\"file://%1\">")
+                .arg(fifo)
+                .toUtf8()));
         QtDialogBackend backend(nullptr);
         backend.setHelpFolder(folder.path());
 
