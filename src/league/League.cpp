@@ -257,9 +257,8 @@ Outcome League::DataSave(QString name)
     const QString path = folder + QLatin1Char('/') + name;
     const WholeFileWriting written = writeWholeFile(path, ResultFileWriter(s_).bytes());
     if (!written.ok) {
-        const Outcome refused =
-            Outcome::refused(QStringLiteral("The result could not be saved in \"%1\": %2.")
-                                 .arg(path, written.error));
+        const Outcome refused = Outcome::refused(
+            QStringLiteral("The result cannot be saved in \"%1\": %2.").arg(path, written.error));
         dialogs_.showError(refused.message());
         return refused;
     }

@@ -1,5 +1,6 @@
 #include "league/TeamFile.h"
 
+#include "platform/Cp1252.h"
 #include "platform/FieldReader.h"
 #include "platform/ShortQuote.h"
 #include "platform/TextDecoding.h"

@@ -12,16 +12,6 @@ namespace kalvurem {
 class DialogResult
 {
 public:
-    enum class Status
-    {
-        Done,
-        Cancelled,
-        Failed,
-    };
-
-    // The number under which a cancelled dialog is reported when cancelling is an error.
-    static constexpr int cancelErrorNumber = 32755;
-
     static DialogResult done() { return DialogResult(Status::Done, {}); }
     static DialogResult cancelled() { return DialogResult(Status::Cancelled, {}); }
     static DialogResult failed(const QString& reason)
@@ -29,7 +19,6 @@ public:
         return DialogResult(Status::Failed, reason);
     }
 
-    Status status() const { return status_; }
     bool isDone() const { return status_ == Status::Done; }
     bool isCancelled() const { return status_ == Status::Cancelled; }
     bool isFailed() const { return status_ == Status::Failed; }
@@ -37,6 +26,13 @@ public:
     const QString& error() const { return error_; }
 
 private:
+    enum class Status
+    {
+        Done,
+        Cancelled,
+        Failed,
+    };
+
     DialogResult(Status status, QString error) : status_(status), error_(std::move(error)) {}
 
     Status status_;

@@ -1,6 +1,6 @@
 #include "platform/RichTextReader.h"
 
-#include "platform/TextDecoding.h"
+#include "platform/Cp1252.h"
 
 #include <QList>
 #include <algorithm>

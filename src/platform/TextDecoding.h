@@ -13,11 +13,4 @@ QString decodeUserText(const QByteArray& bytes);
 // True when the bytes are valid UTF-8 and hold a multi-byte sequence.
 bool isMultiByteUtf8(const QByteArray& bytes);
 
-// Windows-1252 to text; the five byte values the code page leaves unassigned become the
-// control characters of the same number, as the platform's own conversion does.
-QString fromCp1252(const QByteArray& bytes);
-
-// The character of one Windows-1252 byte, by the same rule.
-QChar cp1252Character(unsigned char byte);
-
 } // namespace kalvurem

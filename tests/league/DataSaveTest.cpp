@@ -295,7 +295,7 @@ TEST_P(FailedSave, WritesNothingKeepsTheEarlierFileAndSaysWhy)
         EXPECT_EQ(saved.message(), c.message);
     } else {
         EXPECT_TRUE(saved.message().startsWith(
-            QStringLiteral("The result could not be saved in \"%1/").arg(controls.directory)))
+            QStringLiteral("The result cannot be saved in \"%1/").arg(controls.directory)))
             << saved.message().toStdString();
         EXPECT_TRUE(saved.message().contains(c.message)) << saved.message().toStdString();
     }

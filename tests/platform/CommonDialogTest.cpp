@@ -106,7 +106,6 @@ TEST_F(CommonDialogUse, ReportsACancelOnlyWhenCancelErrorIsOn)
         EXPECT_EQ(result.isDone(), !cancelError);
         EXPECT_EQ(dialog.FileName, QStringLiteral("/before/TEAM12.KVT"));
     }
-    EXPECT_EQ(DialogResult::cancelErrorNumber, 32755);
 }
 
 TEST_F(CommonDialogUse, HandsOnAFailureWithItsReasonAndKeepsTheName)
