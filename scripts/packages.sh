@@ -2,14 +2,21 @@
 # Sourced by ./play and ./run-tests; not meant to be run on its own.
 
 KALVUREM_PACKAGES=(
+    # The build: compiler, CMake, Qt 6 (Core, Gui, Widgets, Test) and the OpenGL headers
+    # Qt's CMake files look for.
     g++ make cmake
     qt6-base-dev
     libgl-dev
+    # The faces that stand in for the game's fonts: Comic Neue for the page, Klaudia for the
+    # info screen's title, Liberation Mono for the editor. The widget tests check them.
     fonts-comic-neue
     fonts-klaudia-berenika
     fonts-liberation
+    # The tests and the benchmarks.
     libgtest-dev
     libbenchmark-dev
+    # The fuzz targets (clang with libFuzzer and its sanitizers) and the layout check, which
+    # .ci/run uses.
     clang
     clang-format
     libclang-rt-14-dev
