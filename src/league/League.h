@@ -44,23 +44,35 @@ public:
     // The main window's start-up sequence: defaults, reset and the built-in clubs.
     void startUp();
 
+    // "Start": opens the season's fixture file in the start-up folder, closing one still
+    // open, so the season reads it from its beginning. A file that cannot be opened is
+    // reported and leaves none open.
     void DataOpen();
+    // Back to the set-up state: match day 0, every record cleared, the set-up controls and
+    // the "Start" button shown. The clubs and the settings stay as they are.
     void VariablesReset();
     // "Open Team-File": asks for a team file and reads its first Teams clubs, then starts
     // the season again. A file that cannot be read in full is refused with a message and
     // changes nothing; a cancelled dialog changes nothing either.
     void DataLoad();
+    // Prints the set-up page: the settings and the clubs in force.
     void OptionsSee();
     // Writes the team list and the standings to the result file in the start-up folder,
     // whole or not at all, and reports where. An empty name stands for the tournament name
     // followed by ".kve". A refusal has been shown to the user; it has written nothing and
     // left every file and the season as they were.
     Outcome DataSave(QString name);
+    // Writes the tournament name into the name box, as the start-up does, which runs the
+    // box's change handler. One of the window's operations, though no command of the game
+    // calls it.
     void OptionsChange();
     // Plays the next match day and prints it; a refusal has been shown to the user and
     // leaves the season as it was.
     Outcome SpieltagRechnung();
+    // Prints the standings table below what the page holds, after an empty line.
     void SpieltagTabelle();
+    // The lightning picture: prints the last match day and its table again, from what the
+    // season kept of it.
     void SpieltagErgebnisse();
 
     // The fixture file of the season; the season driver closes it after the last day.

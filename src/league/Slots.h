@@ -14,8 +14,8 @@ template <typename T, int Last> class Slots
 public:
     static constexpr int last = Last;
 
-    T& operator[](int index) { return values_.at(checked(index)); }
-    const T& operator[](int index) const { return values_.at(checked(index)); }
+    T& operator[](int index) { return values_[checked(index)]; }
+    const T& operator[](int index) const { return values_[checked(index)]; }
 
     static constexpr bool contains(int index) { return index >= 0 && index <= Last; }
 
