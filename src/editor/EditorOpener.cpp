@@ -29,6 +29,9 @@ void EditorOpener::open()
     connect(editor, &Edit::closed, this, [this] { editor_ = nullptr; });
     editor->loadStep();
     editor->show();
+    // The text area has the focus in a window that has it, window manager or not.
+    editor->raise();
+    editor->activateWindow();
 }
 
 Edit* EditorOpener::editor() const

@@ -43,6 +43,9 @@ void GameOpening::openMainWindow()
         QApplication::quit();
     });
     mainWindow_->show();
+    // Nothing else gives the new window the keyboard focus when no window manager runs,
+    // and the player goes on with Enter on "Start".
+    mainWindow_->activateWindow();
 }
 
 } // namespace kalvurem

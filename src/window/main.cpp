@@ -1,4 +1,5 @@
 #include "platform/TimeOfDayRandom.h"
+#include "window/FocusKeeper.h"
 #include "window/FontSetup.h"
 #include "window/GameOpening.h"
 #include "window/QtDialogBackend.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
         icon.addFile(QStringLiteral(":/art/") + QLatin1String(name));
     }
     QApplication::setWindowIcon(icon);
+    // Each window that closes hands the keyboard focus back, with a window manager or not.
+    kalvurem::FocusKeeper focusKeeper;
 
     kalvurem::TimeOfDayRandom random;
     kalvurem::QtDialogBackend dialogBackend(nullptr);
