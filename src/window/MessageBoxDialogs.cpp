@@ -1,5 +1,7 @@
 #include "window/MessageBoxDialogs.h"
 
+#include "window/WindowInUse.h"
+
 #include <QMessageBox>
 
 namespace kalvurem {
@@ -18,7 +20,7 @@ void showAsPlainText(QMessageBox& box)
 bool MessageBoxDialogs::askYesNo(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                    parent_);
+                    windowInUse(parent_));
     showAsPlainText(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -26,7 +28,7 @@ bool MessageBoxDialogs::askYesNo(const QString& text, const QString& title)
 
 void MessageBoxDialogs::inform(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, windowInUse(parent_));
     showAsPlainText(box);
     box.exec();
 }
@@ -34,7 +36,7 @@ void MessageBoxDialogs::inform(const QString& text, const QString& title)
 void MessageBoxDialogs::showError(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Kal Vurem"), text, QMessageBox::Ok,
-                    parent_);
+                    windowInUse(parent_));
     showAsPlainText(box);
     box.exec();
 }

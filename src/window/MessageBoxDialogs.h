@@ -10,7 +10,7 @@ namespace kalvurem {
 class MessageBoxDialogs final : public Dialogs
 {
 public:
-    // The boxes stand over the parent.
+    // The boxes stand over the window in use, else over the parent.
     explicit MessageBoxDialogs(QWidget* parent) : parent_(parent) {}
 
     bool askYesNo(const QString& text, const QString& title) override;

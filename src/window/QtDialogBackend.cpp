@@ -1,6 +1,7 @@
 #include "window/QtDialogBackend.h"
 
 #include "window/HelpViewer.h"
+#include "window/WindowInUse.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -29,7 +30,7 @@ QtDialogBackend::~QtDialogBackend() = default;
 
 FileDialogAnswer QtDialogBackend::pickFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(parent_, request.title);
+    QFileDialog dialog(windowInUse(parent_), request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     // No question before replacing a file, and a typed name of a file that does not exist
     // is accepted: the reader says what is wrong with it.

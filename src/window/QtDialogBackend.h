@@ -22,7 +22,8 @@ public:
     explicit QtDialogBackend(QWidget* parent);
     ~QtDialogBackend() override;
 
-    // The window the dialogs stand over; it may be created after the backend.
+    // The window the dialogs stand over when no window of the game is in use; it may be
+    // created after the backend.
     void setParent(QWidget* parent) { parent_ = parent; }
     // The folder in which a help file given by a bare name is looked for: the game's
     // start-up folder. Until it is set, the folder that was current when the backend was

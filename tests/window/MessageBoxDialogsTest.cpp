@@ -75,6 +75,31 @@ private slots:
         QCOMPARE(seen.labelFormat, Qt::PlainText);
         QCOMPARE(seen.labelText, text);
     }
+
+    void boxStandsOverTheWindowInUse()
+    {
+        // The editor asks its questions through the main window's boxes; a box over the
+        // main window would raise it above the editor.
+        QWidget mainWindow;
+        mainWindow.show();
+        QWidget editor;
+        editor.show();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        MessageBoxDialogs dialogs(&mainWindow);
+        QWidget* over = nullptr;
+        QTimer::singleShot(0, [&over] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box != nullptr) {
+                over = box->parentWidget();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+
+        dialogs.showError(QStringLiteral("Something"));
+
+        QCOMPARE(over, &editor);
+    }
 };
 
 QTEST_MAIN(MessageBoxDialogsTest)
