@@ -1,9 +1,9 @@
 #include "editor/Edit.h"
 
-#include "editor/IconButton.h"
 #include "editor/RichTextBox.h"
 #include "league/Dialogs.h"
 #include "window/Artwork.h"
+#include "window/PictureButton.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -19,6 +19,15 @@ QIcon twoSizeIcon(const char* large, const char* small)
     QIcon icon;
     icon.addPixmap(artwork(QLatin1String(large)));
     icon.addPixmap(artwork(QLatin1String(small)));
+    return icon;
+}
+
+// The icons answer the mouse only: the keyboard focus stays in the text box.
+PictureButton* makeIcon(const char* large, const char* small, const QRect& place, QWidget* parent)
+{
+    auto* icon =
+        new PictureButton(twoSizeIcon(large, small).pixmap(place.size()), Qt::NoFocus, parent);
+    icon->setGeometry(place);
     return icon;
 }
 
@@ -44,16 +53,16 @@ Edit::Edit(Dialogs& dialogs, DialogBackend& dialogBackend)
     Label1->setGeometry(16, 8, 345, 17);
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setGeometry(16, 32, 345, 217);
-    Image2 = new IconButton(twoSizeIcon("exit.png", "exit16.png"), QRect(144, 256, 32, 32), this);
-    Image1 = new IconButton(twoSizeIcon("disk.png", "disk16.png"), QRect(192, 256, 32, 32), this);
+    Image2 = makeIcon("exit.png", "exit16.png", QRect(144, 256, 32, 32), this);
+    Image1 = makeIcon("disk.png", "disk16.png", QRect(192, 256, 32, 32), this);
 
     Label1->setObjectName(QStringLiteral("Label1"));
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     Image2->setObjectName(QStringLiteral("Image2"));
     Image1->setObjectName(QStringLiteral("Image1"));
 
-    connect(Image1, &IconButton::clicked, this, &Edit::saveStep);
-    connect(Image2, &IconButton::clicked, this, &Edit::exitStep);
+    connect(Image1, &PictureButton::clicked, this, &Edit::saveStep);
+    connect(Image2, &PictureButton::clicked, this, &Edit::exitStep);
     RichTextBox1->setFocus(Qt::OtherFocusReason);
 }
 

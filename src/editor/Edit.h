@@ -11,7 +11,7 @@ class QLabel;
 namespace kalvurem {
 
 class Dialogs;
-class IconButton;
+class PictureButton;
 class RichTextBox;
 
 // The team-file editor: a window of its own that asks for a team file, shows its text for
@@ -60,8 +60,8 @@ private:
     CommonDialog CommonDialog1;
     QLabel* Label1 = nullptr;
     RichTextBox* RichTextBox1 = nullptr;
-    IconButton* Image2 = nullptr; // exit
-    IconButton* Image1 = nullptr; // save
+    PictureButton* Image2 = nullptr; // exit
+    PictureButton* Image1 = nullptr; // save
 };
 
 } // namespace kalvurem

@@ -9,15 +9,11 @@ PictureButton::PictureButton(const QPixmap& picture, Qt::FocusPolicy focus, QWid
 {
     setPixmap(picture);
     setFocusPolicy(focus);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::black);
-    setPalette(colours);
-    setCursor(Qt::ArrowCursor);
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    // A press that is dragged off the picture before it is let go is no click.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
     }

@@ -5,7 +5,8 @@
 namespace kalvurem {
 
 // A picture that acts as a button: a click on it runs its command. It shows its picture
-// at its own size on the black strip, with no border.
+// at its own size, with no border. Whether it takes the keyboard focus is the caller's
+// choice: the main window's pictures take it on Tab and click, the editor's icons never.
 class PictureButton final : public QLabel
 {
     Q_OBJECT

@@ -142,6 +142,19 @@ QGroupBox* Spiel::makeFrame(const QString& caption, const QRect& place)
     return frame;
 }
 
+PictureButton* Spiel::makePicture(const QString& name, Qt::FocusPolicy focus, const QRect& place)
+{
+    // The pictures stand on the black strip down the right of the page.
+    auto* picture = new PictureButton(artwork(name), focus, page_);
+    picture->setGeometry(place);
+    picture->setAutoFillBackground(true);
+    QPalette colours = picture->palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    picture->setPalette(colours);
+    picture->setCursor(Qt::ArrowCursor);
+    return picture;
+}
+
 QRadioButton* Spiel::makeOption(QGroupBox* frame, const QString& caption, int top, bool selected)
 {
     auto* option = new OptionButton(caption, frame);
@@ -155,14 +168,11 @@ QRadioButton* Spiel::makeOption(QGroupBox* frame, const QString& caption, int to
 
 void Spiel::buildControls()
 {
-    Image1 = new PictureButton(artwork(QStringLiteral("logo.png")), Qt::NoFocus, page_);
-    Image1->setGeometry(648, 16, 72, 55);
-    Picture1 = new PictureButton(artwork(QStringLiteral("lightning.png")), Qt::StrongFocus, page_);
-    Picture1->setGeometry(616, 88, 32, 32);
-    Picture2 = new PictureButton(artwork(QStringLiteral("books.png")), Qt::StrongFocus, page_);
-    Picture2->setGeometry(664, 88, 32, 32);
-    Picture3 = new PictureButton(artwork(QStringLiteral("disk.png")), Qt::StrongFocus, page_);
-    Picture3->setGeometry(712, 88, 32, 32);
+    Image1 = makePicture(QStringLiteral("logo.png"), Qt::NoFocus, QRect(648, 16, 72, 55));
+    Picture1 =
+        makePicture(QStringLiteral("lightning.png"), Qt::StrongFocus, QRect(616, 88, 32, 32));
+    Picture2 = makePicture(QStringLiteral("books.png"), Qt::StrongFocus, QRect(664, 88, 32, 32));
+    Picture3 = makePicture(QStringLiteral("disk.png"), Qt::StrongFocus, QRect(712, 88, 32, 32));
 
     Frame1 = makeFrame(QStringLiteral("Win"), QRect(616, 128, 129, 73));
     Option1 = makeOption(Frame1, QStringLiteral("2"), 24, true);

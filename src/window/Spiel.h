@@ -82,6 +82,7 @@ private:
     void connectHandlers();
     void centreOnScreen();
     QGroupBox* makeFrame(const QString& caption, const QRect& place);
+    PictureButton* makePicture(const QString& name, Qt::FocusPolicy focus, const QRect& place);
     QRadioButton* makeOption(QGroupBox* frame, const QString& caption, int top, bool selected);
     void storeWin2();
     void storeWin3();

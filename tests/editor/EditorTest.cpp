@@ -1,12 +1,12 @@
 #include "editor/Edit.h"
 #include "editor/EditorOpener.h"
-#include "editor/IconButton.h"
 #include "editor/RichTextBox.h"
 #include "fakes/ScriptedDialogBackend.h"
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/ScriptedRandom.h"
 #include "fakes/TestFiles.h"
 #include "window/FontSetup.h"
+#include "window/PictureButton.h"
 #include "window/Spiel.h"
 
 #include <QAction>
@@ -73,7 +73,7 @@ private:
     QLabel* label() const { return control<QLabel>("Label1"); }
     void click(const char* icon) const
     {
-        QTest::mouseClick(control<IconButton>(icon), Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(icon), Qt::LeftButton);
     }
     // Opens the editor on the file, as F9 and a choice in the open dialog do.
     void openOn(const QString& path)
@@ -457,8 +457,8 @@ private slots:
         QVERIFY(QFontInfo(box()->font()).fixedPitch());
         QCOMPARE(box()->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(window->focusWidget(), box());
-        QCOMPARE(control<IconButton>("Image1")->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(control<IconButton>("Image2")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(control<PictureButton>("Image1")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(control<PictureButton>("Image2")->focusPolicy(), Qt::NoFocus);
         // The loaded text comes in the box's own font.
         QTextCursor loaded(box()->document());
         loaded.setPosition(1);

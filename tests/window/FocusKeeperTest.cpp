@@ -1,11 +1,11 @@
 #include "window/FocusKeeper.h"
 #include "editor/Edit.h"
 #include "editor/EditorOpener.h"
-#include "editor/IconButton.h"
 #include "fakes/ScriptedDialogBackend.h"
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/ScriptedRandom.h"
 #include "window/FontSetup.h"
+#include "window/PictureButton.h"
 #include "window/Spiel.h"
 
 #include <QApplication>
@@ -131,7 +131,8 @@ private slots:
                  editor->findChild<QWidget*>(QStringLiteral("RichTextBox1")));
 
         dialogBackend.choose(dir.filePath(QStringLiteral("saved.kvt")));
-        QTest::mouseClick(editor->findChild<IconButton*>(QStringLiteral("Image1")), Qt::LeftButton);
+        QTest::mouseClick(editor->findChild<PictureButton*>(QStringLiteral("Image1")),
+                          Qt::LeftButton);
 
         QTRY_COMPARE(QApplication::activeWindow(), &game);
     }
