@@ -85,7 +85,8 @@ void Edit::loadStep()
         return;
     }
     if (chosen.isFailed()) {
-        dialogs_.showError(chosen.error());
+        dialogs_.showError(
+            QStringLiteral("The load dialog cannot be shown: %1.").arg(chosen.error()));
         return;
     }
     const Outcome loaded = RichTextBox1->LoadFile(CommonDialog1.FileName, RichTextBox::rtfRTF);
@@ -107,7 +108,8 @@ void Edit::saveStep()
         return;
     }
     if (chosen.isFailed()) {
-        dialogs_.showError(chosen.error());
+        dialogs_.showError(
+            QStringLiteral("The save dialog cannot be shown: %1.").arg(chosen.error()));
         return;
     }
     const Outcome saved = RichTextBox1->SaveFile(CommonDialog1.FileName, RichTextBox::rtfText);

@@ -70,10 +70,10 @@ DialogResult QtDialogBackend::showHelp(const QString& helpFile, int helpCommand)
 {
     if (helpCommand != helpContents) {
         return DialogResult::failed(
-            QStringLiteral("The help viewer has no command %1.").arg(helpCommand));
+            QStringLiteral("the help viewer has no command %1").arg(helpCommand));
     }
     if (helpFile.isEmpty()) {
-        return DialogResult::failed(QStringLiteral("No help file was named."));
+        return DialogResult::failed(QStringLiteral("no help file was named"));
     }
     if (!helpViewer_) {
         helpViewer_ = std::make_unique<HelpViewer>();

@@ -41,7 +41,7 @@ void ResultSaving::saveResultChosen()
     }
     if (shown.isFailed()) {
         dialogs_.showError(
-            QStringLiteral("The save dialog could not be shown: %1").arg(shown.error()));
+            QStringLiteral("The save dialog cannot be shown: %1.").arg(shown.error()));
         return;
     }
 

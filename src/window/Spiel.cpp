@@ -280,7 +280,7 @@ void Spiel::showHelpFile()
     CommonDialog1.HelpCommand = 3; // the contents page
     const DialogResult result = CommonDialog1.ShowHelp();
     if (result.isFailed()) {
-        dialogs_.showError(result.error());
+        dialogs_.showError(QStringLiteral("The help cannot be shown: %1.").arg(result.error()));
     }
 }
 

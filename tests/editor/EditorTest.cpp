@@ -334,6 +334,23 @@ private slots:
         QCOMPARE(fileBytes(teamFile), teamFileBytes());
     }
 
+    void aDialogThatCannotBeShownSaysWhichAndWhy()
+    {
+        dialogBackend.fail(QStringLiteral("the window system has no display"));
+        pressF9();
+        QVERIFY(editor() != nullptr);
+        QCOMPARE(dialogs.errors(),
+                 QStringList{QStringLiteral(
+                     "The load dialog cannot be shown: the window system has no display.")});
+
+        dialogBackend.fail(QStringLiteral("the window system has no display"));
+        click("Image1");
+        QCOMPARE(
+            dialogs.errors().constLast(),
+            QStringLiteral("The save dialog cannot be shown: the window system has no display."));
+        QVERIFY(editor() != nullptr && editor()->isVisible());
+    }
+
     void saveIntoAReadOnlyFolderKeepsTheOldFile()
     {
         const QString folder = dir->filePath(QStringLiteral("locked"));

@@ -125,12 +125,12 @@ TEST_F(SavingResults, CancellingTheSaveDialogEndsQuietly)
 
 TEST_F(SavingResults, ASaveDialogThatFailsSaysWhyAndSavesNothing)
 {
-    dialogBackend.fail(QStringLiteral("No display to show it on."));
+    dialogBackend.fail(QStringLiteral("the window system has no display"));
 
     saving.saveResultChosen();
 
     EXPECT_EQ(dialogs.errors(),
-              QStringList({"The save dialog could not be shown: No display to show it on."}));
+              QStringList({"The save dialog cannot be shown: the window system has no display."}));
     EXPECT_TRUE(folder.written().isEmpty());
     EXPECT_EQ(s.ErgebnisDatei, "set before");
 }

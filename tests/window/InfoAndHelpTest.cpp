@@ -232,7 +232,8 @@ private slots:
         dialogBackend.helpResult = DialogResult::failed(QStringLiteral("no viewer here"));
         action("Hilfedatei")->trigger();
 
-        QCOMPARE(dialogs.errors(), QStringList{QStringLiteral("no viewer here")});
+        QCOMPARE(dialogs.errors(),
+                 QStringList{QStringLiteral("The help cannot be shown: no viewer here.")});
         QVERIFY(window->isVisible());
         auto* start = window->findChild<QPushButton*>(QStringLiteral("Command1"));
         QTest::keyClick(start, Qt::Key_Space);
