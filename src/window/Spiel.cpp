@@ -19,7 +19,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace kalvurem {
 
@@ -85,7 +84,7 @@ Spiel::Spiel(const QString& startupDirectory, RandomSource& random, Dialogs* dia
 
     buildMenus();
     buildControls();
-    centreOnScreen();
+    centreOnScreen(*this, outerSize);
     league_->startUp();
     connectHandlers();
 }
@@ -301,15 +300,6 @@ void Spiel::openTeamFile()
     // cancel or a refused file.
     league_->DataLoad();
     league_->OptionsSee();
-}
-
-void Spiel::centreOnScreen()
-{
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    move(centredOrigin(screen->geometry().size(), outerSize).toPoint());
 }
 
 void Spiel::showEvent(QShowEvent* event)

@@ -80,7 +80,6 @@ private:
                            const std::function<void()>& handler = {});
     void buildControls();
     void connectHandlers();
-    void centreOnScreen();
     QGroupBox* makeFrame(const QString& caption, const QRect& place);
     PictureButton* makePicture(const QString& name, Qt::FocusPolicy focus, const QRect& place);
     QRadioButton* makeOption(QGroupBox* frame, const QString& caption, int top, bool selected);

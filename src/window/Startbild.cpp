@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace kalvurem {
 
@@ -33,7 +32,7 @@ Startbild::Startbild(QWidget* parent)
     // window, so a double-click on the game's name does nothing.
     Image1->setAttribute(Qt::WA_NoMousePropagation);
 
-    centreOnScreen();
+    centreOnScreen(*this, outerSize);
 }
 
 void Startbild::paintEvent(QPaintEvent*)
@@ -48,15 +47,6 @@ void Startbild::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         emit doubleClicked();
     }
-}
-
-void Startbild::centreOnScreen()
-{
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    move(centredOrigin(screen->geometry().size(), outerSize).toPoint());
 }
 
 } // namespace kalvurem

@@ -30,8 +30,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void centreOnScreen();
-
     QPixmap picture_;
     QLabel* Image1 = nullptr;
 };
