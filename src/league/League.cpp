@@ -7,7 +7,7 @@
 #include "league/MatchDayCalculator.h"
 #include "league/MatchDayLines.h"
 #include "league/MatchDayPairings.h"
-#include "league/PrintTarget.h"
+#include "league/PageSurface.h"
 #include "league/ResultFileWriter.h"
 #include "league/SetupPage.h"
 #include "league/StandingsTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "league/PrintTarget.h"
+#include "league/PageSurface.h"
 
 #include <QString>
 #include <QStringList>
