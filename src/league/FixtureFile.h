@@ -1,8 +1,8 @@
 #pragma once
 
 #include "league/FixturePairRead.h"
-#include "league/Outcome.h"
 #include "platform/FieldReader.h"
+#include "platform/Outcome.h"
 
 #include <QFile>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "league/Outcome.h"
 #include "league/Printer.h"
 #include "league/SeasonState.h"
+#include "platform/Outcome.h"
 
 #include <QString>
 #include <memory>

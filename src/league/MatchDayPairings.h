@@ -1,7 +1,7 @@
 #pragma once
 
-#include "league/Outcome.h"
 #include "league/Pairing.h"
+#include "platform/Outcome.h"
 
 #include <QString>
 #include <vector>

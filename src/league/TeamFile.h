@@ -1,6 +1,6 @@
 #pragma once
 
-#include "league/Outcome.h"
+#include "platform/Outcome.h"
 
 #include <QByteArray>
 #include <QString>

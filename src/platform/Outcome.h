@@ -6,7 +6,8 @@
 
 namespace kalvurem {
 
-// How an operation ended: done, or refused with the message the user is shown. A refused
+// How an operation ended: done, or refused with why: the message the user is shown, or
+// for the platform's own readers and writers the reason a message is made from. A refused
 // operation has changed nothing.
 class [[nodiscard]] Outcome
 {
