@@ -1,10 +1,8 @@
 #include "editor/Edit.h"
 #include "editor/EditorOpener.h"
 #include "editor/RichTextBox.h"
-#include "fakes/ScriptedDialogBackend.h"
-#include "fakes/ScriptedDialogs.h"
-#include "fakes/ScriptedRandom.h"
 #include "fakes/TestFiles.h"
+#include "fakes/WindowRig.h"
 #include "window/FontSetup.h"
 #include "window/PictureButton.h"
 #include "window/Spiel.h"
@@ -39,17 +37,14 @@ QByteArray teamFileBytes()
 
 } // namespace
 
-class EditorTest : public QObject
+class EditorTest : public QObject, public WindowRig
 {
     Q_OBJECT
 
 private:
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    ScriptedDialogBackend dialogBackend;
+    // A folder of each test's own; the main window, whose "Edit Team-File" opens the
+    // editor, starts in it.
     std::unique_ptr<QTemporaryDir> dir;
-    // The main window, whose "Edit Team-File" opens the editor.
-    std::unique_ptr<Spiel> game;
     EditorOpener* opener = nullptr;
     QString teamFile;
 
@@ -57,9 +52,9 @@ private:
     // F9 in the main window.
     void pressF9() const
     {
-        game->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(game.get()));
-        QTest::keyClick(game.get(), Qt::Key_F9);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_F9);
     }
     template <typename T> T* control(const char* name) const
     {
@@ -113,16 +108,14 @@ private slots:
         dialogs = ScriptedDialogs();
         dialogBackend = ScriptedDialogBackend();
         dir = std::make_unique<QTemporaryDir>();
-        game = std::make_unique<Spiel>(dir->path(), random, dialogs, dialogBackend);
-        game->show();
-        QVERIFY(QTest::qWaitForWindowExposed(game.get()));
-        opener = &game->teamFileEditor();
+        QVERIFY(showWindow(dir->path()));
+        opener = &window->teamFileEditor();
         teamFile = dir->filePath(QStringLiteral("TEAM12.KVT"));
         QVERIFY(writeFileBytes(teamFile, teamFileBytes()));
     }
     void cleanup()
     {
-        game.reset();
+        window.reset();
         dir.reset();
     }
 
@@ -188,9 +181,9 @@ private slots:
             } else if (event == QLatin1String("close-box")) {
                 QVERIFY(editor()->close());
             } else if (event == QLatin1String("game-exit")) {
-                QSignalSpy leaving(game.get(), &Spiel::exitRequested);
+                QSignalSpy leaving(window.get(), &Spiel::exitRequested);
                 dialogs.answers = {true};
-                game->findChild<QAction*>(QStringLiteral("End"))->trigger();
+                window->findChild<QAction*>(QStringLiteral("End"))->trigger();
                 QCOMPARE(leaving.size(), 1);
             }
         }

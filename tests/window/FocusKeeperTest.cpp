@@ -1,16 +1,13 @@
 #include "window/FocusKeeper.h"
 #include "editor/Edit.h"
 #include "editor/EditorOpener.h"
-#include "fakes/ScriptedDialogBackend.h"
-#include "fakes/ScriptedDialogs.h"
-#include "fakes/ScriptedRandom.h"
+#include "fakes/WindowRig.h"
 #include "window/FontSetup.h"
 #include "window/PictureButton.h"
 #include "window/Spiel.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -114,15 +111,12 @@ private slots:
 
     void editorHasTheFocusWhenShownAndGivesItBackWhenSaved()
     {
-        ScriptedRandom random;
-        ScriptedDialogs dialogs;
-        ScriptedDialogBackend dialogBackend;
-        QTemporaryDir dir;
-        Spiel game(dir.path(), random, dialogs, dialogBackend);
+        WindowRig rig;
+        Spiel& game = rig.makeWindow(rig.folder.path());
         game.show();
         QVERIFY(activate(&game));
 
-        dialogBackend.cancel(); // the open dialog: an empty editor
+        rig.dialogBackend.cancel(); // the open dialog: an empty editor
         game.teamFileEditor().open();
         Edit* editor = game.teamFileEditor().editor();
         QVERIFY(editor != nullptr);
@@ -130,7 +124,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(),
                  editor->findChild<QWidget*>(QStringLiteral("RichTextBox1")));
 
-        dialogBackend.choose(dir.filePath(QStringLiteral("saved.kvt")));
+        rig.dialogBackend.choose(rig.folder.filePath(QStringLiteral("saved.kvt")));
         QTest::mouseClick(editor->findChild<PictureButton*>(QStringLiteral("Image1")),
                           Qt::LeftButton);
 

@@ -1,6 +1,4 @@
-#include "fakes/ScriptedDialogBackend.h"
-#include "fakes/ScriptedDialogs.h"
-#include "fakes/ScriptedRandom.h"
+#include "fakes/WindowRig.h"
 #include "window/FontSetup.h"
 #include "window/Infoscreen.h"
 #include "window/Spiel.h"
@@ -12,23 +10,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
 
-class InfoAndHelpTest : public QObject
+class InfoAndHelpTest : public QObject, public WindowRig
 {
     Q_OBJECT
 
 private:
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    ScriptedDialogBackend dialogBackend;
-    QTemporaryDir folder;
-    std::unique_ptr<Spiel> window;
-
     QAction* action(const char* name) { return window->findChild<QAction*>(QLatin1String(name)); }
     Infoscreen* shownInfoscreen()
     {
@@ -53,9 +44,7 @@ private slots:
     {
         dialogs = ScriptedDialogs();
         dialogBackend = ScriptedDialogBackend();
-        window = std::make_unique<Spiel>(folder.path(), random, dialogs, dialogBackend);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow());
     }
     void cleanup()
     {

@@ -1,7 +1,5 @@
 #include "fakes/CharGridPage.h"
-#include "fakes/ScriptedDialogBackend.h"
-#include "fakes/ScriptedDialogs.h"
-#include "fakes/ScriptedRandom.h"
+#include "fakes/WindowRig.h"
 #include "league/League.h"
 #include "league/Printer.h"
 #include "window/Centring.h"
@@ -18,24 +16,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
 
-class MainWindowTest : public QObject
+class MainWindowTest : public QObject, public WindowRig
 {
     Q_OBJECT
 
 private:
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    ScriptedDialogBackend dialogBackend;
-    // Holds no fixture file: a test that plays hands the window a folder of its own.
-    QTemporaryDir emptyFolder;
-    const QString startUpFolder = emptyFolder.path();
-    std::unique_ptr<Spiel> window;
+    const QString startUpFolder = folder.path();
 
     template <typename T> T* control(const char* name)
     {
@@ -54,9 +45,7 @@ private slots:
     {
         random.fallback = 0.0f;
         dialogs = ScriptedDialogs();
-        window = std::make_unique<Spiel>(startUpFolder, random, dialogs, dialogBackend);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(startUpFolder));
     }
     void cleanup() { window.reset(); }
 
@@ -350,10 +339,7 @@ private slots:
         QFETCH(QString, clubOption);
         QFETCH(int, matchDays);
         // The game reads its fixture files from the folder it was started in.
-        window = std::make_unique<Spiel>(QStringLiteral(KALVUREM_DATA_DIR), random, dialogs,
-                                         dialogBackend);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(QStringLiteral(KALVUREM_DATA_DIR)));
         QTest::mouseClick(control<QWidget>(clubOption.toLatin1().constData()), Qt::LeftButton);
         auto* button = control<QPushButton>("Command1");
         button->setFocus();

@@ -1,7 +1,5 @@
 #include "window/NameBox.h"
-#include "fakes/ScriptedDialogBackend.h"
-#include "fakes/ScriptedDialogs.h"
-#include "fakes/ScriptedRandom.h"
+#include "fakes/WindowRig.h"
 #include "league/League.h"
 #include "window/FontSetup.h"
 #include "window/Spiel.h"
@@ -31,16 +29,11 @@ QString longName(int length)
 
 } // namespace
 
-class NameBoxTest : public QObject
+class NameBoxTest : public QObject, public WindowRig
 {
     Q_OBJECT
 
 private:
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    ScriptedDialogBackend dialogBackend;
-    std::unique_ptr<Spiel> window;
-
     NameBox* nameBox() { return window->findChild<NameBox*>(QStringLiteral("Text1")); }
 
 private slots:
@@ -48,9 +41,7 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<Spiel>(QDir::currentPath(), random, dialogs, dialogBackend);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(QDir::currentPath()));
         QVERIFY(nameBox() != nullptr);
     }
     void cleanup() { window.reset(); }
