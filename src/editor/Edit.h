@@ -40,6 +40,8 @@ public:
     // A click on the exit icon: asks whether to stop editing and closes on Yes.
     void exitStep();
 
+    // Declared with the editor's other members but read and set by none of them: it stays
+    // on purpose, so the editor's members are the ones it has always had.
     Number Dateidaten;
     QString Titel;            // title of the exit question
     QString Meldung;          // text of the exit question
