@@ -1,5 +1,7 @@
 #include "league/BuiltInClubs.h"
 
+#include "league/SeasonState.h"
+
 namespace kalvurem {
 
 const std::array<QString, 12>& builtInClubNames()
@@ -13,6 +15,17 @@ const std::array<QString, 12>& builtInClubNames()
         QStringLiteral("Anduinia Pelargir "), QStringLiteral("ASK Stahl Ithil   "),
     };
     return names;
+}
+
+void putBuiltInClubs(SeasonState& s)
+{
+    const auto& names = builtInClubNames();
+    for (int club = 1; club <= ClubSlots<Number>::last; ++club) {
+        s.TeamName[club] = names[static_cast<std::size_t>(club - 1)];
+        s.MultiB[club] = 1;
+        s.OB[club] = 1;
+        s.DB[club] = 1;
+    }
 }
 
 } // namespace kalvurem

@@ -65,14 +65,7 @@ void League::startUp()
     }
 
     VariablesReset();
-
-    const auto& names = builtInClubNames();
-    for (int club = 1; club <= ClubSlots<Number>::last; ++club) {
-        s_.TeamName[club] = names[static_cast<std::size_t>(club - 1)];
-        s_.MultiB[club] = 1;
-        s_.OB[club] = 1;
-        s_.DB[club] = 1;
-    }
+    putBuiltInClubs(s_);
 }
 
 void League::chooseClubCount(int clubs)
@@ -208,8 +201,7 @@ Outcome League::SpieltagRechnung()
         readMatchDayPairings(FileNo.get(), FileNo ? FileNo->path() : fixturePath(),
                              s_.pairsPerMatchDay(), s_.Spieltag + 1);
     if (!pairings.isOk()) {
-        dialogs_.showError(pairings.message());
-        return pairings.outcome();
+        return refuse(pairings.message());
     }
 
     PlayedMatchDay day = MatchDayCalculator(random_).play(s_, pairings.value());
@@ -242,14 +234,11 @@ Outcome League::DataSave(QString name)
     // the start-up folder and nothing else, and is checked before anything is written.
     const QString problem = bareFileNameProblem(name);
     if (!problem.isEmpty()) {
-        const Outcome refused = Outcome::refused(
-            name == defaultName
-                ? QStringLiteral("The tournament name %1 cannot be a file name: %2.")
-                      .arg(shortQuote(s_.Turniername), problem)
-                : QStringLiteral("The name %1 cannot be a file name: %2.")
-                      .arg(shortQuote(name), problem));
-        dialogs_.showError(refused.message());
-        return refused;
+        return refuse(name == defaultName
+                          ? QStringLiteral("The tournament name %1 cannot be a file name: %2.")
+                                .arg(shortQuote(s_.Turniername), problem)
+                          : QStringLiteral("The name %1 cannot be a file name: %2.")
+                                .arg(shortQuote(name), problem));
     }
 
     // The file goes into the folder the report names, wherever a file dialog has moved the
@@ -257,10 +246,8 @@ Outcome League::DataSave(QString name)
     const QString path = folder + QLatin1Char('/') + name;
     const WholeFileWriting written = writeWholeFile(path, ResultFileWriter(s_).bytes());
     if (!written.ok) {
-        const Outcome refused = Outcome::refused(
+        return refuse(
             QStringLiteral("The result cannot be saved in \"%1\": %2.").arg(path, written.error));
-        dialogs_.showError(refused.message());
-        return refused;
     }
     dialogs_.inform(QStringLiteral("Result saved in ") + path,
                     QStringLiteral("Ombrevik Hal Vessin"));
@@ -300,6 +287,12 @@ void League::clearPage()
 {
     page_.clear();
     pagePrinter_.home();
+}
+
+Outcome League::refuse(const QString& message)
+{
+    dialogs_.showError(message);
+    return Outcome::refused(message);
 }
 
 } // namespace kalvurem

@@ -84,6 +84,8 @@ private:
     friend class LeagueTestAccess;
 
     void clearPage();
+    // Shows the message and hands it back as the refusal of the operation.
+    Outcome refuse(const QString& message);
     // Where DataOpen looks for the season's fixture file.
     QString fixturePath() const;
 

@@ -32,13 +32,7 @@ void printBuiltInSetupPage(Printer& printer)
     s.PU = 1;
     s.Spieltage = 22;
     s.Teams = 12;
-    const auto& names = builtInClubNames();
-    for (int club = 1; club <= s.Teams; ++club) {
-        s.TeamName[club] = names[static_cast<std::size_t>(club - 1)];
-        s.MultiB[club] = 1;
-        s.OB[club] = 1;
-        s.DB[club] = 1;
-    }
+    putBuiltInClubs(s);
     printSetupPage(printer, s);
 }
 
