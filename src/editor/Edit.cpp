@@ -1,9 +1,9 @@
 #include "editor/Edit.h"
 
+#include "art/Artwork.h"
+#include "art/PictureButton.h"
 #include "editor/RichTextBox.h"
 #include "league/Dialogs.h"
-#include "window/Artwork.h"
-#include "window/PictureButton.h"
 
 #include <QCloseEvent>
 #include <QIcon>

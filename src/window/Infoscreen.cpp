@@ -1,6 +1,6 @@
 #include "window/Infoscreen.h"
 
-#include "window/Artwork.h"
+#include "art/Artwork.h"
 
 #include <QLabel>
 #include <QPushButton>

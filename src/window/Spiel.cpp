@@ -1,18 +1,18 @@
 #include "window/Spiel.h"
 
+#include "art/Artwork.h"
+#include "art/PictureButton.h"
+#include "commands/ResultSaving.h"
+#include "commands/SeasonDriver.h"
 #include "editor/EditorOpener.h"
 #include "league/Captions.h"
 #include "league/League.h"
-#include "window/Artwork.h"
 #include "window/Centring.h"
 #include "window/FontSetup.h"
 #include "window/Infoscreen.h"
 #include "window/NameBox.h"
 #include "window/OptionButton.h"
 #include "window/PageWidget.h"
-#include "window/PictureButton.h"
-#include "window/ResultSaving.h"
-#include "window/SeasonDriver.h"
 
 #include <QAction>
 #include <QGroupBox>

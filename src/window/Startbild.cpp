@@ -1,6 +1,6 @@
 #include "window/Startbild.h"
 
-#include "window/Artwork.h"
+#include "art/Artwork.h"
 #include "window/Centring.h"
 
 #include <QLabel>

@@ -1,4 +1,6 @@
+#include "art/Artwork.h"
 #include "bench/SkipWithMessage.h"
+#include "commands/SeasonDriver.h"
 #include "fakes/CharGridPage.h"
 #include "fakes/FakeControls.h"
 #include "fakes/ScriptedDialogBackend.h"
@@ -6,10 +8,8 @@
 #include "fakes/TestFiles.h"
 #include "league/League.h"
 #include "platform/TimeOfDayRandom.h"
-#include "window/Artwork.h"
 #include "window/FontSetup.h"
 #include "window/PageWidget.h"
-#include "window/SeasonDriver.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+#include "commands/SeasonDriver.h"
 #include "fakes/CharGridPage.h"
 #include "fakes/FakeControls.h"
 #include "fakes/LeagueRig.h"
@@ -5,7 +6,6 @@
 #include "fakes/ScriptedRandom.h"
 #include "fakes/TestNames.h"
 #include "league/League.h"
-#include "window/SeasonDriver.h"
 
 #include <QFile>
 #include <QSaveFile>

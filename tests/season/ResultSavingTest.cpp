@@ -1,9 +1,9 @@
-#include "window/ResultSaving.h"
+#include "commands/ResultSaving.h"
+#include "commands/SeasonDriver.h"
 #include "fakes/LeagueRig.h"
 #include "fakes/StartUpFolder.h"
 #include "league/League.h"
 #include "league/ResultFileWriter.h"
-#include "window/SeasonDriver.h"
 
 #include "fakes/QStringPrinting.h"
 

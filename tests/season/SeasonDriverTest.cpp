@@ -1,4 +1,4 @@
-#include "window/SeasonDriver.h"
+#include "commands/SeasonDriver.h"
 #include "fakes/CharGridPage.h"
 #include "fakes/FakeControls.h"
 #include "fakes/LeagueRig.h"

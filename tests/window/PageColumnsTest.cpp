@@ -1,3 +1,4 @@
+#include "art/Artwork.h"
 #include "fakes/LeagueRig.h"
 #include "league/BuiltInClubs.h"
 #include "league/MatchDayLines.h"
@@ -6,7 +7,6 @@
 #include "league/SeasonState.h"
 #include "league/SetupPage.h"
 #include "league/StandingsTable.h"
-#include "window/Artwork.h"
 #include "window/FontSetup.h"
 #include "window/PageWidget.h"
 

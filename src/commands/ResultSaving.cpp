@@ -1,4 +1,4 @@
-#include "window/ResultSaving.h"
+#include "commands/ResultSaving.h"
 
 #include "league/Dialogs.h"
 #include "league/League.h"

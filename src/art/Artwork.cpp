@@ -1,4 +1,4 @@
-#include "window/Artwork.h"
+#include "art/Artwork.h"
 
 namespace kalvurem {
 

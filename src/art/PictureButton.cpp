@@ -1,4 +1,4 @@
-#include "window/PictureButton.h"
+#include "art/PictureButton.h"
 
 #include <QMouseEvent>
 

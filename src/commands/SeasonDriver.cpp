@@ -1,4 +1,4 @@
-#include "window/SeasonDriver.h"
+#include "commands/SeasonDriver.h"
 
 #include "league/Captions.h"
 #include "league/Dialogs.h"
