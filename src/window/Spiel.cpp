@@ -2,11 +2,11 @@
 
 #include "art/Artwork.h"
 #include "art/PictureButton.h"
-#include "commands/ResultSaving.h"
-#include "commands/SeasonDriver.h"
 #include "editor/EditorOpener.h"
 #include "league/Captions.h"
 #include "league/League.h"
+#include "league/ResultSaving.h"
+#include "league/SeasonDriver.h"
 #include "window/Centring.h"
 #include "window/FontSetup.h"
 #include "window/Infoscreen.h"

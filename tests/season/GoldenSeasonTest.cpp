@@ -1,4 +1,3 @@
-#include "commands/SeasonDriver.h"
 #include "fakes/CharGridPage.h"
 #include "fakes/FakeControls.h"
 #include "fakes/LeagueRig.h"
@@ -6,6 +5,7 @@
 #include "fakes/ScriptedRandom.h"
 #include "fakes/TestNames.h"
 #include "league/League.h"
+#include "league/SeasonDriver.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,8 +1,8 @@
-#include "commands/ResultSaving.h"
 #include "fakes/LeagueRig.h"
 #include "fakes/StartUpFolder.h"
 #include "league/BuiltInClubs.h"
 #include "league/League.h"
+#include "league/ResultSaving.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

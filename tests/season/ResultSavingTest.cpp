@@ -1,9 +1,9 @@
-#include "commands/ResultSaving.h"
-#include "commands/SeasonDriver.h"
+#include "league/ResultSaving.h"
 #include "fakes/LeagueRig.h"
 #include "fakes/StartUpFolder.h"
 #include "league/League.h"
 #include "league/ResultFileWriter.h"
+#include "league/SeasonDriver.h"
 
 #include "fakes/QStringPrinting.h"
 

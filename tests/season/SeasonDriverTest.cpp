@@ -1,4 +1,4 @@
-#include "commands/SeasonDriver.h"
+#include "league/SeasonDriver.h"
 #include "fakes/CharGridPage.h"
 #include "fakes/FakeControls.h"
 #include "fakes/LeagueRig.h"

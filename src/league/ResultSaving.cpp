@@ -1,4 +1,4 @@
-#include "commands/ResultSaving.h"
+#include "league/ResultSaving.h"
 
 #include "league/Dialogs.h"
 #include "league/League.h"

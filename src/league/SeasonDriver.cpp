@@ -1,4 +1,4 @@
-#include "commands/SeasonDriver.h"
+#include "league/SeasonDriver.h"
 
 #include "league/Captions.h"
 #include "league/Dialogs.h"
