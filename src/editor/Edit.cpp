@@ -1,6 +1,7 @@
 #include "editor/Edit.h"
 
 #include "art/Artwork.h"
+#include "art/FontSetup.h"
 #include "art/PictureButton.h"
 #include "editor/RichTextBox.h"
 #include "league/Dialogs.h"
@@ -41,9 +42,7 @@ Edit::Edit(Dialogs& dialogs, DialogBackend& dialogBackend)
     // No parent, so the window has its own task-bar button; it goes when it is closed.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Edit Team-File"));
-    QFont comic(QStringLiteral("Comic Sans MS"));
-    comic.setPointSizeF(8.25);
-    setFont(comic);
+    setFont(smallFont());
     resize(clientSize);
     move(place);
 

@@ -35,7 +35,9 @@ void League::startUp()
     if (s_.Turniername.isEmpty()) {
         s_.Turniername = QStringLiteral("KalVurem");
     }
-    // The box's change handler copies the text straight back, which leaves it unchanged.
+    // The main window connects the box's change handler only after the start-up, so this
+    // shows the name without writing it back; from then on every edit of the box goes to
+    // setTournamentName.
     controls_.setNameBoxText(s_.Turniername);
 
     s_.DataDatei8 = QStringLiteral("DATA08.KVD");

@@ -17,11 +17,11 @@ template <typename T> using ClubSlots = Slots<T, 12>;
 template <typename T> using DisplaySlots = Slots<T, 24>;
 
 // Everything the game knows about the running season and its settings. It lives for the
-// whole run; nothing of it is saved. The public settings are written by the main window's
-// handlers, the per-club tables only by the league's own operations.
+// whole run; nothing of it is saved. Only the league's own operations write it: the main
+// window's handlers change the settings through them and read the rest.
 struct SeasonState
 {
-    // Settings and progress, set and read by the main window.
+    // Settings and progress: set through the league's operations, read by the main window.
     QString Turniername;
     QString DataDatei;
     QString DataDatei8;

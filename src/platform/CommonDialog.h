@@ -103,6 +103,8 @@ public:
     QString FileName;
     QString HelpFile;
     std::int16_t HelpCommand = 0;
+    // The help command that shows the help file's contents page, the one the game uses.
+    static constexpr std::int16_t helpContents = 3;
 
     // Show the open or the save dialog. Done: FileName holds the chosen path. Cancelled:
     // the dialog was closed without a choice (CancelError on); with CancelError off a

@@ -1,6 +1,7 @@
 #include "window/Infoscreen.h"
 
 #include "art/Artwork.h"
+#include "art/FontSetup.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,13 +10,6 @@
 namespace kalvurem {
 
 namespace {
-
-QFont labelFont()
-{
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 QString operatingSystem()
 {
@@ -88,7 +82,7 @@ QLabel* Infoscreen::makeLabel(const char* name, const QString& text, const QRect
 {
     auto* label = new QLabel(text, this);
     label->setObjectName(QLatin1String(name));
-    label->setFont(labelFont());
+    label->setFont(smallFont());
     label->setGeometry(place);
     QPalette colours = label->palette();
     colours.setColor(QPalette::Window, Qt::white);

@@ -68,7 +68,7 @@ FileDialogAnswer QtDialogBackend::pickFile(const FileDialogRequest& request)
 
 DialogResult QtDialogBackend::showHelp(const QString& helpFile, int helpCommand)
 {
-    if (helpCommand != helpContents) {
+    if (helpCommand != CommonDialog::helpContents) {
         return DialogResult::failed(
             QStringLiteral("the help viewer has no command %1").arg(helpCommand));
     }

@@ -16,9 +16,6 @@ class HelpViewer;
 class QtDialogBackend final : public DialogBackend
 {
 public:
-    // The help command that shows the help file's contents page, the one the game uses.
-    static constexpr int helpContents = 3;
-
     explicit QtDialogBackend(QWidget* parent);
     ~QtDialogBackend() override;
 

@@ -1,6 +1,7 @@
 #include "window/Spiel.h"
 
 #include "art/Artwork.h"
+#include "art/FontSetup.h"
 #include "art/PictureButton.h"
 #include "editor/EditorOpener.h"
 #include "league/Captions.h"
@@ -8,7 +9,6 @@
 #include "league/ResultSaving.h"
 #include "league/SeasonDriver.h"
 #include "window/Centring.h"
-#include "window/FontSetup.h"
 #include "window/Infoscreen.h"
 #include "window/NameBox.h"
 #include "window/OptionButton.h"
@@ -28,8 +28,7 @@ const QColor lightBlue(192, 192, 255);
 
 QFont buttonFont()
 {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(8.25);
+    QFont font = smallFont();
     font.setBold(true);
     return font;
 }
@@ -218,14 +217,19 @@ void Spiel::buildControls()
 
 void Spiel::connectHandlers()
 {
-    const QList<std::pair<QRadioButton*, void (Spiel::*)()>> options{
-        {Option1, &Spiel::storeWin2},       {Option2, &Spiel::storeWin3},
-        {Option3, &Spiel::storeDraw0},      {Option4, &Spiel::storeDraw1},
-        {Option5, &Spiel::storeEightClubs}, {Option6, &Spiel::storeTwelveClubs}};
-    for (const auto& [option, store] : options) {
-        connect(option, &QRadioButton::toggled, this, [this, store = store](bool selected) {
+    // What each option button sets, before the set-up page shows it.
+    using Setting = void (*)(League&);
+    const QList<std::pair<QRadioButton*, Setting>> options{
+        {Option1, [](League& league) { league.setPointsForWin(2); }},
+        {Option2, [](League& league) { league.setPointsForWin(3); }},
+        {Option3, [](League& league) { league.setPointsForDraw(0); }},
+        {Option4, [](League& league) { league.setPointsForDraw(1); }},
+        {Option5, [](League& league) { league.chooseClubCount(8); }},
+        {Option6, [](League& league) { league.chooseClubCount(12); }}};
+    for (const auto& [option, setting] : options) {
+        connect(option, &QRadioButton::toggled, this, [this, setting = setting](bool selected) {
             if (selected) {
-                (this->*store)();
+                setting(*league_);
                 league_->OptionsSee();
             }
         });
@@ -240,31 +244,6 @@ void Spiel::connectHandlers()
     connect(Command1, &QPushButton::clicked, this, [this] { driver_->commandClicked(); });
 }
 
-void Spiel::storeWin2()
-{
-    league_->setPointsForWin(2);
-}
-void Spiel::storeWin3()
-{
-    league_->setPointsForWin(3);
-}
-void Spiel::storeDraw0()
-{
-    league_->setPointsForDraw(0);
-}
-void Spiel::storeDraw1()
-{
-    league_->setPointsForDraw(1);
-}
-void Spiel::storeEightClubs()
-{
-    league_->chooseClubCount(8);
-}
-void Spiel::storeTwelveClubs()
-{
-    league_->chooseClubCount(12);
-}
-
 void Spiel::exitGame()
 {
     if (driver_->confirmExit()) {
@@ -276,7 +255,7 @@ void Spiel::exitGame()
 void Spiel::showHelpFile()
 {
     CommonDialog1.HelpFile = QStringLiteral("kv3.HLP");
-    CommonDialog1.HelpCommand = 3; // the contents page
+    CommonDialog1.HelpCommand = CommonDialog::helpContents;
     const DialogResult result = CommonDialog1.ShowHelp();
     if (result.isFailed()) {
         dialogs_.showError(QStringLiteral("The help cannot be shown: %1.").arg(result.error()));

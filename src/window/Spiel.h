@@ -83,12 +83,6 @@ private:
     QGroupBox* makeFrame(const QString& caption, const QRect& place);
     PictureButton* makePicture(const QString& name, Qt::FocusPolicy focus, const QRect& place);
     QRadioButton* makeOption(QGroupBox* frame, const QString& caption, int top, bool selected);
-    void storeWin2();
-    void storeWin3();
-    void storeDraw0();
-    void storeDraw1();
-    void storeEightClubs();
-    void storeTwelveClubs();
     void exitGame();
     void showHelpFile();
     void showInfoscreen();

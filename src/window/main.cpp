@@ -1,6 +1,6 @@
+#include "art/FontSetup.h"
 #include "platform/TimeOfDayRandom.h"
 #include "window/FocusKeeper.h"
-#include "window/FontSetup.h"
 #include "window/GameOpening.h"
 #include "window/QtDialogBackend.h"
 #include "window/Spiel.h"

@@ -1,4 +1,5 @@
 #include "art/Artwork.h"
+#include "art/FontSetup.h"
 #include "bench/SkipWithMessage.h"
 #include "fakes/CharGridPage.h"
 #include "fakes/FakeControls.h"
@@ -8,7 +9,6 @@
 #include "league/League.h"
 #include "league/SeasonDriver.h"
 #include "platform/TimeOfDayRandom.h"
-#include "window/FontSetup.h"
 #include "window/PageWidget.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The main of the benchmarks that time real widgets: a QApplication with the game's fonts,
 // and no screen.
 
-#include "window/FontSetup.h"
+#include "art/FontSetup.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

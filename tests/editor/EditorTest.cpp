@@ -1,10 +1,10 @@
+#include "art/FontSetup.h"
 #include "art/PictureButton.h"
 #include "editor/Edit.h"
 #include "editor/EditorOpener.h"
 #include "editor/RichTextBox.h"
 #include "fakes/TestFiles.h"
 #include "fakes/WindowRig.h"
-#include "window/FontSetup.h"
 #include "window/Spiel.h"
 
 #include <QAction>

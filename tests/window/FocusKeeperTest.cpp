@@ -1,9 +1,9 @@
 #include "window/FocusKeeper.h"
+#include "art/FontSetup.h"
 #include "art/PictureButton.h"
 #include "editor/Edit.h"
 #include "editor/EditorOpener.h"
 #include "fakes/WindowRig.h"
-#include "window/FontSetup.h"
 #include "window/Spiel.h"
 
 #include <QApplication>

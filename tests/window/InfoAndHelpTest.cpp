@@ -1,5 +1,5 @@
+#include "art/FontSetup.h"
 #include "fakes/WindowRig.h"
-#include "window/FontSetup.h"
 #include "window/Infoscreen.h"
 #include "window/Spiel.h"
 

@@ -1,9 +1,9 @@
+#include "art/FontSetup.h"
 #include "fakes/CharGridPage.h"
 #include "fakes/WindowRig.h"
 #include "league/League.h"
 #include "league/Printer.h"
 #include "window/Centring.h"
-#include "window/FontSetup.h"
 #include "window/PageWidget.h"
 #include "window/Spiel.h"
 

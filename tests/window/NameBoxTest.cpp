@@ -1,7 +1,7 @@
 #include "window/NameBox.h"
+#include "art/FontSetup.h"
 #include "fakes/WindowRig.h"
 #include "league/League.h"
-#include "window/FontSetup.h"
 #include "window/Spiel.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 #include "art/Artwork.h"
+#include "art/FontSetup.h"
 #include "fakes/LeagueRig.h"
 #include "league/BuiltInClubs.h"
 #include "league/MatchDayLines.h"
@@ -7,7 +8,6 @@
 #include "league/SeasonState.h"
 #include "league/SetupPage.h"
 #include "league/StandingsTable.h"
-#include "window/FontSetup.h"
 #include "window/PageWidget.h"
 
 #include <QFontInfo>

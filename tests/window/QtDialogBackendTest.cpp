@@ -123,8 +123,7 @@ private:
         QVERIFY(QFile::copy(QStringLiteral(KALVUREM_TEST_DATA_DIR "/help/fixture.HLP"),
                             path(QStringLiteral("kv3.HLP"))));
         backend.setHelpFolder(folder.path());
-        QVERIFY(
-            backend.showHelp(QStringLiteral("kv3.HLP"), QtDialogBackend::helpContents).isDone());
+        QVERIFY(backend.showHelp(QStringLiteral("kv3.HLP"), CommonDialog::helpContents).isDone());
         QVERIFY(QTest::qWaitForWindowExposed(backend.helpViewer()));
     }
 
@@ -226,16 +225,14 @@ private slots:
         QCOMPARE(topLine(text), QStringLiteral("Second topic"));
 
         // Asked again while it is open: the same window, on its contents page.
-        QVERIFY(
-            backend.showHelp(QStringLiteral("kv3.HLP"), QtDialogBackend::helpContents).isDone());
+        QVERIFY(backend.showHelp(QStringLiteral("kv3.HLP"), CommonDialog::helpContents).isDone());
         QCOMPARE(backend.helpViewer(), viewer);
         QCOMPARE(topLine(text), QStringLiteral("Contents"));
 
         // Asked again after the reader closed it: shown again, on its contents page.
         emit text->anchorClicked(QUrl(QStringLiteral("#first")));
         viewer->close();
-        QVERIFY(
-            backend.showHelp(QStringLiteral("kv3.HLP"), QtDialogBackend::helpContents).isDone());
+        QVERIFY(backend.showHelp(QStringLiteral("kv3.HLP"), CommonDialog::helpContents).isDone());
         QCOMPARE(backend.helpViewer(), viewer);
         QVERIFY(viewer->isVisible());
         QCOMPARE(topLine(text), QStringLiteral("Contents"));
@@ -314,7 +311,7 @@ private slots:
         QtDialogBackend backend(nullptr);
         backend.setHelpFolder(folder.path());
 
-        QVERIFY(backend.showHelp(name, QtDialogBackend::helpContents).isDone());
+        QVERIFY(backend.showHelp(name, CommonDialog::helpContents).isDone());
 
         QVERIFY(backend.helpViewer()->isVisible());
         const QString shown = helpText(backend)->toPlainText();
@@ -336,8 +333,7 @@ private slots:
         backend.setHelpFolder(folder.path());
 
         // Opening the FIFO would wait for a writer for ever.
-        QVERIFY(
-            backend.showHelp(QStringLiteral("kv3.HLP"), QtDialogBackend::helpContents).isDone());
+        QVERIFY(backend.showHelp(QStringLiteral("kv3.HLP"), CommonDialog::helpContents).isDone());
         QVERIFY(QTest::qWaitForWindowExposed(backend.helpViewer()));
         QVERIFY(topLine(helpText(backend)).startsWith(QStringLiteral("Contents")));
     }
@@ -346,8 +342,7 @@ private slots:
     {
         QtDialogBackend backend(nullptr);
         backend.setHelpFolder(QStringLiteral(KALVUREM_DATA_DIR));
-        QVERIFY(
-            backend.showHelp(QStringLiteral("kv3.HLP"), QtDialogBackend::helpContents).isDone());
+        QVERIFY(backend.showHelp(QStringLiteral("kv3.HLP"), CommonDialog::helpContents).isDone());
         QTextBrowser* text = helpText(backend);
         auto* back = backend.helpViewer()->findChild<QPushButton*>(QStringLiteral("Back"));
         QStringList links;

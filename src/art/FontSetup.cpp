@@ -1,4 +1,4 @@
-#include "window/FontSetup.h"
+#include "art/FontSetup.h"
 
 #include <QFont>
 #include <QStringList>
@@ -22,6 +22,13 @@ void installFontSubstitutes()
 QFont pageFont()
 {
     return QFont(QStringLiteral("Comic Sans MS"), 12);
+}
+
+QFont smallFont()
+{
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSizeF(8.25);
+    return font;
 }
 
 } // namespace kalvurem

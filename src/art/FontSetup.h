@@ -11,4 +11,8 @@ void installFontSubstitutes();
 // The main window's font: every page is printed in it, and its set-up controls use it.
 QFont pageFont();
 
+// The windows' small print, in the page's face: the main window's buttons, the info
+// screen's labels and the editor's controls.
+QFont smallFont();
+
 } // namespace kalvurem
