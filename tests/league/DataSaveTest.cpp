@@ -199,9 +199,9 @@ private:
 };
 
 // A disk that is full after a few bytes: the system refuses to let a file of this process
-// grow past the limit, as it refuses a write to a full disk. The limit's signal is left to
-// the game's own start-up setting, not ignored here, so that a game that dropped the setting
-// fails this test by being killed.
+// grow past the limit, as it refuses a write to a full disk. The limit's signal is set as
+// the game's own start-up sets it, not by the test on its own, so that a game that dropped
+// the setting fails this test by being killed.
 class FullDisk
 {
 public:
@@ -229,6 +229,16 @@ private:
     };
 };
 
+QString contentDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("unreadable");
+    }
+    return QString::fromLatin1(
+        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
 // What stands in a folder, without following links: each name with its kind and, for a
 // regular file its content, for a link where it points, for a device its number. A save
 // that was refused must leave all of it as it was.
@@ -245,13 +255,7 @@ QStringList folderState(const QString& folder)
         if (lstat(QFile::encodeName(path).constData(), &info) != 0) {
             state << name + QStringLiteral(": gone");
         } else if (S_ISREG(info.st_mode)) {
-            QFile file(path);
-            state << name + QStringLiteral(": file ") +
-                         QString::fromLatin1(QCryptographicHash::hash(file.open(QIODevice::ReadOnly)
-                                                                          ? file.readAll()
-                                                                          : QByteArray("?"),
-                                                                      QCryptographicHash::Sha256)
-                                                 .toHex());
+            state << name + QStringLiteral(": file ") + contentDigest(path);
         } else if (S_ISLNK(info.st_mode)) {
             state << name + QStringLiteral(": link to ") + QFile::symLinkTarget(path);
         } else if (S_ISFIFO(info.st_mode)) {
