@@ -244,9 +244,11 @@ Outcome League::DataSave(QString name)
     }
 
     // The file goes into the folder the report names, wherever a file dialog has moved the
-    // process's current folder since. Joined as it stands: a root folder gives "//".
+    // process's current folder since. Joined as it stands: a root folder gives "//". Only a
+    // regular file is written there: a link or a FIFO under the name, put there by anyone,
+    // is no place the user chose, so it is refused and left alone.
     const QString path = folder + QLatin1Char('/') + name;
-    const WholeFileWriting written = writeWholeFile(path, ResultFileWriter(s_).bytes());
+    const WholeFileWriting written = writeWholeRegularFile(path, ResultFileWriter(s_).bytes());
     if (!written.ok) {
         return refuse(
             QStringLiteral("The result cannot be saved in \"%1\": %2.").arg(path, written.error));

@@ -12,7 +12,9 @@ inline constexpr qsizetype longestBareFileName = 255 - 7;
 // Why the name cannot be the name of a file inside a given folder, or an empty text when
 // it can. A bare name names a file in that folder and nowhere else: it holds no "/" (which
 // would lead into another folder, or with ".." out of it), no NUL character (which ends a
-// name for the system), is not "." or "..", and is not too long to be created.
+// name for the system), no other control character (a line feed splits a listing, an
+// escape drives a terminal) and no bidirectional control (which makes the name read other
+// than it is spelt), is not "." or "..", and is not too long to be created.
 QString bareFileNameProblem(const QString& name);
 
 } // namespace kalvurem

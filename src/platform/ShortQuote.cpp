@@ -5,12 +5,13 @@ namespace kalvurem {
 namespace {
 
 constexpr char32_t ellipsis = 0x2026;
-constexpr char32_t replacement = 0xFFFD;
 // The block of visible signs for the 32 control characters of ASCII, and one for DEL.
 constexpr char32_t controlPictures = 0x2400;
 constexpr char32_t deletePicture = 0x2421;
 
-char32_t shownAs(char32_t c)
+} // namespace
+
+char32_t visibleSign(char32_t c)
 {
     if (c < 0x20) {
         return controlPictures + c;
@@ -24,13 +25,11 @@ char32_t shownAs(char32_t c)
     case QChar::Other_Surrogate:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
-        return replacement;
+        return replacementSign;
     default:
         return c;
     }
 }
-
-} // namespace
 
 QString shortQuote(const QString& text, qsizetype maxCharacters)
 {
@@ -50,7 +49,7 @@ QString shortQuote(const QString& text, qsizetype maxCharacters)
             c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[i].unicode());
             ++i;
         }
-        const char32_t shown = shownAs(c);
+        const char32_t shown = visibleSign(c);
         quote.append(QString::fromUcs4(&shown, 1));
         ++characters;
     }

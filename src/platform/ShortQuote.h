@@ -4,6 +4,14 @@
 
 namespace kalvurem {
 
+// The sign in place of an unreadable character.
+inline constexpr char32_t replacementSign = 0xFFFD;
+
+// How a quote shows the character: the visible sign of an ASCII control character ("␊" for
+// a line feed, "␡" for DEL), the replacement sign for any other control or formatting
+// character, and every other character as it is.
+char32_t visibleSign(char32_t c);
+
 // Characters of a quote in a message, unless the caller asks for another length.
 inline constexpr qsizetype shortQuoteCharacters = 40;
 

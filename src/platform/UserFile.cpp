@@ -1,5 +1,7 @@
 #include "platform/UserFile.h"
 
+#include "platform/FileKind.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -9,27 +11,6 @@
 #include <unistd.h>
 
 namespace kalvurem {
-
-namespace {
-
-QString kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode)) {
-        return QStringLiteral("it is a folder");
-    }
-    if (S_ISFIFO(mode)) {
-        return QStringLiteral("it is a FIFO");
-    }
-    if (S_ISSOCK(mode)) {
-        return QStringLiteral("it is a socket");
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return QStringLiteral("it is a device");
-    }
-    return QStringLiteral("it is no regular file");
-}
-
-} // namespace
 
 UserFileOpening openUserFile(const QString& path)
 {
@@ -46,7 +27,7 @@ UserFileOpening openUserFile(const QString& path)
     {
     };
     if (::stat(native.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
-        return {nullptr, kindOf(named.st_mode)};
+        return {nullptr, notRegularFileKind(named.st_mode)};
     }
     // O_NONBLOCK: should the name have become a FIFO since, opening it with no writer
     // returns at once instead of waiting; the kind of file is then checked again on what
@@ -59,7 +40,7 @@ UserFileOpening openUserFile(const QString& path)
     {
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const QString why = kindOf(info.st_mode);
+        const QString why = notRegularFileKind(info.st_mode);
         ::close(fd);
         return {nullptr, why};
     }

@@ -1,8 +1,36 @@
 #include "platform/WholeFile.h"
 
+#include "platform/FileKind.h"
+
+#include <QFile>
 #include <QSaveFile>
+#include <sys/stat.h>
 
 namespace kalvurem {
+
+namespace {
+
+// Why the file at path is not one that writeWholeFile may replace, or an empty text when
+// nothing or a regular file stands there. The name itself is looked at: a link is not
+// followed.
+QString otherKindAt(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (native.contains('\0')) {
+        return QStringLiteral("the name holds a NUL character");
+    }
+    struct stat named
+    {
+    };
+    if (::lstat(native.constData(), &named) != 0 || S_ISREG(named.st_mode)) {
+        // Nothing there, or a folder on the way that cannot be looked into: the write
+        // itself gives the system's reason.
+        return QString();
+    }
+    return notRegularFileKind(named.st_mode);
+}
+
+} // namespace
 
 WholeFileWriting writeWholeFile(const QString& path, const QByteArray& bytes)
 {
@@ -26,6 +54,17 @@ WholeFileWriting writeWholeFile(const QString& path, const QByteArray& bytes)
         return {false, file.errorString()};
     }
     return {true, QString()};
+}
+
+WholeFileWriting writeWholeRegularFile(const QString& path, const QByteArray& bytes)
+{
+    // Looked at right before the write, which opens the name at once: what stands there
+    // can change only in between.
+    const QString otherKind = otherKindAt(path);
+    if (!otherKind.isEmpty()) {
+        return {false, otherKind};
+    }
+    return writeWholeFile(path, bytes);
 }
 
 } // namespace kalvurem

@@ -18,4 +18,12 @@ struct WholeFileWriting
 // removed and a file that was there before stays exactly as it was.
 WholeFileWriting writeWholeFile(const QString& path, const QByteArray& bytes);
 
+// Writes as writeWholeFile does, but only where nothing or a regular file stands under the
+// name itself. writeWholeFile follows a symbolic link to wherever it points, and puts a
+// regular file in the place of a FIFO or a device; for a name the user did not pick in a
+// dialog that is never wanted. So a symbolic link (whatever it points to, or nothing), a
+// FIFO, a device, a socket or a folder is refused with what it is ("it is a symbolic
+// link"), left exactly as it was, and nothing is written anywhere.
+WholeFileWriting writeWholeRegularFile(const QString& path, const QByteArray& bytes);
+
 } // namespace kalvurem

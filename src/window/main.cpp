@@ -1,4 +1,5 @@
 #include "art/FontSetup.h"
+#include "platform/ProcessSetUp.h"
 #include "platform/TimeOfDayRandom.h"
 #include "window/FocusKeeper.h"
 #include "window/GameOpening.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    // A save past a file-size limit fails with a message instead of ending the game.
+    kalvurem::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
 
     QIcon icon;

@@ -2,8 +2,10 @@
 #include "fakes/StartUpFolder.h"
 #include "league/League.h"
 #include "league/ResultFileWriter.h"
+#include "platform/ProcessSetUp.h"
 
 #include "fakes/QStringPrinting.h"
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -12,7 +14,10 @@
 #include <linux/capability.h>
 #include <ostream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kalvurem;
@@ -194,13 +199,16 @@ private:
 };
 
 // A disk that is full after a few bytes: the system refuses to let a file of this process
-// grow past the limit, as it refuses a write to a full disk.
+// grow past the limit, as it refuses a write to a full disk. The limit's signal is set as
+// the game's own start-up sets it, not by the test on its own, so that a game that dropped
+// the setting fails this test by being killed.
 class FullDisk
 {
 public:
     explicit FullDisk(rlim_t bytes)
     {
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        sigaction(SIGXFSZ, nullptr, &previousSignal_);
+        ignoreFileSizeLimitSignal();
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit limited = saved_;
         limited.rlim_cur = bytes;
@@ -209,15 +217,59 @@ public:
     ~FullDisk()
     {
         setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousSignal_);
+        sigaction(SIGXFSZ, &previousSignal_, nullptr);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
 private:
     rlimit saved_{};
-    void (*previousSignal_)(int) = nullptr;
+    struct sigaction previousSignal_
+    {
+    };
 };
+
+QString contentDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("unreadable");
+    }
+    return QString::fromLatin1(
+        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+// What stands in a folder, without following links: each name with its kind and, for a
+// regular file its content, for a link where it points, for a device its number. A save
+// that was refused must leave all of it as it was.
+QStringList folderState(const QString& folder)
+{
+    QStringList state;
+    const QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        struct stat info
+        {
+        };
+        if (lstat(QFile::encodeName(path).constData(), &info) != 0) {
+            state << name + QStringLiteral(": gone");
+        } else if (S_ISREG(info.st_mode)) {
+            state << name + QStringLiteral(": file ") + contentDigest(path);
+        } else if (S_ISLNK(info.st_mode)) {
+            state << name + QStringLiteral(": link to ") + QFile::symLinkTarget(path);
+        } else if (S_ISFIFO(info.st_mode)) {
+            state << name + QStringLiteral(": FIFO");
+        } else if (S_ISCHR(info.st_mode)) {
+            state << name + QStringLiteral(": device %1,%2")
+                                .arg(major(info.st_rdev))
+                                .arg(minor(info.st_rdev));
+        } else {
+            state << name + QStringLiteral(": mode %1").arg(info.st_mode, 0, 8);
+        }
+    }
+    return state;
+}
 
 enum class Trouble
 {
@@ -226,6 +278,11 @@ enum class Trouble
     MissingFolder,
     FullDisk,
     FolderInTheWay,
+    // Under the result file's name, Link.kve, in the start-up folder:
+    LinkToAFileOutside,
+    DanglingLink,
+    Fifo,
+    LinkToADevice,
 };
 
 struct FailureCase
@@ -233,7 +290,8 @@ struct FailureCase
     const char* name;
     QString tournament;
     Trouble trouble;
-    // The whole message, or for the system's own reasons the part that must be in it.
+    // The whole message, with <folder> for the start-up folder, or for the system's own
+    // reasons the part that must be in it.
     QString message;
     bool exactMessage;
 };
@@ -245,6 +303,45 @@ void PrintTo(const FailureCase& c, std::ostream* out)
 
 class FailedSave : public SavingTest, public ::testing::WithParamInterface<FailureCase>
 {
+protected:
+    // A folder beside the start-up folder, where links made there lead.
+    TestFolder outside;
+    const QString outsideFile = outside.write(QStringLiteral("outside.txt"), "not the game's\n");
+
+    // Puts in the start-up folder, under the result file's name, what the trouble asks for.
+    void arrange(Trouble trouble)
+    {
+        const QString resultFile = folder.filePath(QStringLiteral("Link.kve"));
+        switch (trouble) {
+        case Trouble::MissingFolder:
+            controls.directory = folder.path() + QStringLiteral("/gone");
+            break;
+        case Trouble::FolderInTheWay:
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Pokal.kve")));
+            break;
+        case Trouble::LinkToAFileOutside:
+            ASSERT_TRUE(QFile::link(outsideFile, resultFile));
+            break;
+        case Trouble::DanglingLink:
+            ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("made.kve")), resultFile));
+            break;
+        case Trouble::Fifo:
+            ASSERT_EQ(mkfifo(QFile::encodeName(resultFile).constData(), 0644), 0);
+            break;
+        case Trouble::LinkToADevice: {
+            // A device of the test's own, like /dev/null: should the save follow the link,
+            // it replaces this one and not the machine's.
+            const QString device = outside.filePath(QStringLiteral("null"));
+            if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                GTEST_SKIP() << "this process cannot make a device";
+            }
+            ASSERT_TRUE(QFile::link(device, resultFile));
+            break;
+        }
+        default:
+            break;
+        }
+    }
 };
 
 } // namespace
@@ -257,13 +354,12 @@ TEST_P(FailedSave, WritesNothingKeepsTheEarlierFileAndSaysWhy)
     league.DataOpen();
     ASSERT_TRUE(league.SpieltagRechnung().isDone());
     const QByteArray seasonBefore = fileNow();
-    if (c.trouble == Trouble::MissingFolder) {
-        controls.directory = folder.path() + QStringLiteral("/gone");
+    arrange(c.trouble);
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
     }
-    if (c.trouble == Trouble::FolderInTheWay) {
-        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Pokal.kve")));
-    }
-    const QStringList entriesBefore = folder.entries();
+    const QStringList stateBefore = folderState(folder.path());
+    const QStringList outsideBefore = folderState(outside.path());
 
     Outcome saved = Outcome::done();
     if (c.trouble == Trouble::ReadOnlyFolder) {
@@ -292,15 +388,17 @@ TEST_P(FailedSave, WritesNothingKeepsTheEarlierFileAndSaysWhy)
     EXPECT_EQ(dialogs.shown[0].kind, "error");
     EXPECT_EQ(dialogs.shown[0].text, saved.message());
     if (c.exactMessage) {
-        EXPECT_EQ(saved.message(), c.message);
+        EXPECT_EQ(saved.message(), QString(c.message).replace("<folder>", controls.directory));
     } else {
         EXPECT_TRUE(saved.message().startsWith(
             QStringLiteral("The result cannot be saved in \"%1/").arg(controls.directory)))
             << saved.message().toStdString();
         EXPECT_TRUE(saved.message().contains(c.message)) << saved.message().toStdString();
     }
-    // Every file as it was, and nothing left behind.
-    EXPECT_EQ(folder.entries(), entriesBefore);
+    // Every file, link and FIFO as it was, inside the folder and where its links lead, and
+    // nothing left behind.
+    EXPECT_EQ(folderState(folder.path()), stateBefore);
+    EXPECT_EQ(folderState(outside.path()), outsideBefore);
     EXPECT_EQ(folder.read(QStringLiteral("KalVurem.kve")), earlier);
     EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/../escape.kve")));
     // The season goes on as it stood.
@@ -327,6 +425,21 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("The tournament name \"a\u2400b\" cannot be a file name: it "
                                    "holds a NUL character."),
                     true},
+        // Control and direction characters, as a name pasted into the name box may hold:
+        // shown as visible signs, or by their code where they have none.
+        FailureCase{"LineFeed", QStringLiteral("Cup\nFinal"), Trouble::None,
+                    QStringLiteral("The tournament name \"Cup\u240aFinal\" cannot be a file name: "
+                                   "it holds a control character (\u240a)."),
+                    true},
+        FailureCase{"Tab", QStringLiteral("Cup\tFinal"), Trouble::None,
+                    QStringLiteral("The tournament name \"Cup\u2409Final\" cannot be a file name: "
+                                   "it holds a control character (\u2409)."),
+                    true},
+        FailureCase{"RightToLeftOverride",
+                    QStringLiteral("Cup") + QChar(0x202E) + QStringLiteral("lanif"), Trouble::None,
+                    QStringLiteral("The tournament name \"Cup\ufffdlanif\" cannot be a file name: "
+                                   "it holds a bidirectional control character (U+202E)."),
+                    true},
         FailureCase{"TooLong", QString(245, 'x'), Trouble::None,
                     QStringLiteral("The tournament name \"") + QString(40, 'x') + QChar(0x2026) +
                         QStringLiteral("\" cannot be a file name: it is too long: a file "
@@ -346,5 +459,73 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FullDisk", QStringLiteral("KalVurem"), Trouble::FullDisk,
                     QStringLiteral("File too large"), false},
         FailureCase{"FolderInTheWay", QStringLiteral("Pokal"), Trouble::FolderInTheWay,
-                    QStringLiteral("directory"), false}),
+                    QStringLiteral("The result cannot be saved in \"<folder>/Pokal.kve\": it is "
+                                   "a folder."),
+                    true},
+        // Whatever a link leads to, or nothing: the link is what stands under the name.
+        FailureCase{"LinkToAFileOutside", QStringLiteral("Link"), Trouble::LinkToAFileOutside,
+                    QStringLiteral("The result cannot be saved in \"<folder>/Link.kve\": it is "
+                                   "a symbolic link."),
+                    true},
+        FailureCase{"DanglingLink", QStringLiteral("Link"), Trouble::DanglingLink,
+                    QStringLiteral("The result cannot be saved in \"<folder>/Link.kve\": it is "
+                                   "a symbolic link."),
+                    true},
+        FailureCase{"Fifo", QStringLiteral("Link"), Trouble::Fifo,
+                    QStringLiteral("The result cannot be saved in \"<folder>/Link.kve\": it is "
+                                   "a FIFO."),
+                    true},
+        FailureCase{"LinkToADevice", QStringLiteral("Link"), Trouble::LinkToADevice,
+                    QStringLiteral("The result cannot be saved in \"<folder>/Link.kve\": it is "
+                                   "a symbolic link."),
+                    true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavingTest, TheGamesOwnSetUpTurnsAWritePastTheFileSizeLimitIntoARefusal)
+{
+    const QStringList stateBefore = folderState(folder.path());
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+
+    // The save runs in a child that starts as the program does: with the limit's signal at
+    // its default, which kills, and then the game's own start-up setting.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(report[0]);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ignoreFileSizeLimitSignal();
+
+        const Outcome saved = league.DataSave(QString());
+        const QByteArray message = saved.message().toUtf8();
+        [[maybe_unused]] const ssize_t sent = write(report[1], message.constData(), message.size());
+        // The game goes on: the season's first match day after the failed save.
+        league.DataOpen();
+        const bool goesOn = league.SpieltagRechnung().isDone();
+        _exit(saved.isRefused() && goesOn ? 0 : 1);
+    }
+    close(report[1]);
+    QByteArray message;
+    char piece[512];
+    for (ssize_t got; (got = read(report[0], piece, sizeof piece)) > 0;) {
+        message.append(piece, got);
+    }
+    close(report[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(
+        message.startsWith(QStringLiteral("The result cannot be saved in \"%1/KalVurem.kve\": ")
+                               .arg(folder.path())
+                               .toUtf8()))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("File too large")) << message.toStdString();
+    EXPECT_EQ(folder.read(QStringLiteral("KalVurem.kve")), earlier);
+    EXPECT_EQ(folderState(folder.path()), stateBefore);
+}
