@@ -19,10 +19,10 @@ namespace kalvurem {
 // and in which code page, is the business of the format that reads them.
 //
 // A field may take up at most a limit of bytes in the file, blanks, quotes and the text
-// after the closing quote included. One that runs on past it is reported as too long as soon as the
-// limit is passed, so a file that is one endless field costs no more memory or time than the limit:
-// the reader is then in the middle of that field, and a caller refuses the file or seeks
-// back to a position it reported.
+// after the closing quote included. One that runs on past it is reported as too long as
+// soon as the limit is passed, so a file that is one endless field costs no more memory or
+// time than the limit: the reader is then in the middle of that field, and a caller
+// refuses the file or seeks back to a position it reported.
 class FieldReader
 {
 public:
