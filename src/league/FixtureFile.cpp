@@ -37,8 +37,11 @@ std::optional<qint64> wholeNumber(QByteArray text)
 
 } // namespace
 
+// The fields are club numbers, read by the quoting rule they have always been read by, so
+// that every fixture file reads as it did: "3""" is still club 3.
 FixtureFile::FixtureFile(const QString& path, std::unique_ptr<QFile> file)
-    : path_(path), file_(std::move(file)), fields_(*file_)
+    : path_(path), file_(std::move(file)),
+      fields_(*file_, FieldReader::defaultMaxFieldBytes, FieldReader::Quotes::FirstQuoteCloses)
 {
 }
 

@@ -72,14 +72,14 @@ template <typename Real> std::optional<Real> decimalValue(const QByteArray& text
     return value;
 }
 
-// Reads the records field by field, remembering which record and field it is at, so that
-// every refusal can say where the fault lies.
+// Reads the records field by field, remembering which record and field it is at and where
+// that field starts, so that every refusal can say where the fault lies.
 class RecordReader
 {
 public:
     RecordReader(const QByteArray& bytes, const QString& path)
         : bytes_(bytes), path_(path), utf8_(isMultiByteUtf8(bytes)), buffer_(&bytes_),
-          fields_(buffer_, TeamFile::maxFieldBytes)
+          fields_(buffer_, TeamFile::maxFieldBytes, FieldReader::Quotes::DoubledQuoteIsAQuote)
     {
         buffer_.open(QIODevice::ReadOnly);
         // A text editor's byte-order mark is no part of the first name.
@@ -107,10 +107,39 @@ public:
 private:
     bool refuse(int field, const QString& what)
     {
-        problem_ =
-            QStringLiteral("The team file \"%1\" cannot be loaded: record %2, field %3: %4.")
-                .arg(path_, QString::number(record_), QLatin1String(fieldNames[field]), what);
+        problem_ = QStringLiteral(
+                       "The team file \"%1\" cannot be loaded: line %2, record %3, field %4: %5.")
+                       .arg(path_, QString::number(lineAt(fieldStart_)), QString::number(record_),
+                            QLatin1String(fieldNames[field]), what);
         return false;
+    }
+
+    // The line, counted from 1 as a text editor counts them, on which `position` stands.
+    // CR LF is one line end, as the field reader takes it.
+    qint64 lineAt(qint64 position) const
+    {
+        qint64 line = 1;
+        for (qint64 i = start_; i < position; ++i) {
+            const char c = bytes_[i];
+            if (c == '\n' || (c == '\r' && (i + 1 == bytes_.size() || bytes_[i + 1] != '\n'))) {
+                ++line;
+            }
+        }
+        return line;
+    }
+
+    // Where the file's last line ends: a line end at the very end of the file closes the
+    // last line rather than opening an empty one after it.
+    qint64 lastLineEnd() const
+    {
+        qint64 end = bytes_.size();
+        if (end > start_ && bytes_[end - 1] == '\n') {
+            --end;
+        }
+        if (end > start_ && bytes_[end - 1] == '\r') {
+            --end;
+        }
+        return end;
     }
 
     bool atLineStart(qint64 position) const
@@ -121,13 +150,16 @@ private:
     // The next field of the file, read as field `field` of the current record: whole, or
     // its start when it runs on past the reader's limit. A line that holds nothing but
     // blanks is no field: blank lines between records are skipped. Nothing when the file
-    // ends first or the field holds a NUL byte, which has been refused.
+    // ends first, the field holds a NUL byte or text follows its closing quote, which has
+    // been refused.
     std::optional<FieldRead> next(int field)
     {
         for (;;) {
             const qint64 from = fields_.position();
             FieldRead read = fields_.read();
             if (read.status == FieldRead::Status::End) {
+                // A missing field is placed on the file's last line, where it would begin.
+                fieldStart_ = lastLineEnd();
                 if (record_ == 1 && field == 0 && from == start_) {
                     refuse(field, QStringLiteral("the file is empty"));
                 } else if (field == 0) {
@@ -149,9 +181,16 @@ private:
             const bool blankLine = read.text.isEmpty() && atLineStart(from) &&
                                    std::all_of(span.cbegin(), span.cend(),
                                                [](char c) { return isBlank(c) || isLineEnd(c); });
-            if (!blankLine) {
-                return read;
+            if (blankLine) {
+                continue;
             }
+            if (!read.afterQuote.isEmpty()) {
+                refuse(field, QStringLiteral("the closing quote is followed by %1; a quote inside "
+                                             "quotes is written twice")
+                                  .arg(shortQuote(decoded(read.afterQuote))));
+                return std::nullopt;
+            }
+            return read;
         }
     }
 
@@ -236,7 +275,8 @@ private:
     QBuffer buffer_;
     FieldReader fields_;
     qint64 start_ = 0;
-    // Where the field last read began, blanks before it included.
+    // Where the field last read began, blanks before it included; for one the file lacks,
+    // the end of its last line.
     qint64 fieldStart_ = 0;
     int record_ = 0;
     QString problem_;

@@ -23,8 +23,11 @@ struct TeamRecord
 //
 // The file is 8-bit text in Windows-1252, as stored team files are, unless the whole file
 // is valid UTF-8 holding a multi-byte sequence, which is how text editors here save it.
-// Every refusal names the file and, for a fault in its content, the club's record and the
-// field: nothing is handed back unless every record asked for was read.
+// A name in quotes may hold commas, and a quote written twice ("") for each quote it
+// holds, as spreadsheets and CSV writers write it; text after the closing quote is
+// refused rather than dropped. Every refusal names the file and, for a fault in its
+// content, the line on which the field starts, the club's record and the field: nothing
+// is handed back unless every record asked for was read.
 class TeamFile
 {
 public:

@@ -15,9 +15,13 @@ struct FieldRead
     };
 
     Status status = Status::End;
-    // The field as it stands in the file; for one too long, its first bytes up to the limit,
-    // enough to quote it in a message.
+    // The field as it stands in the file, without its quotes; for one too long, its first
+    // bytes up to the limit, enough to quote it in a message.
     QByteArray text;
+    // For a field in quotes, whatever stands between the closing quote and the end of the
+    // field, blanks around it left out: no part of the text, kept apart so that a format
+    // may refuse it. Empty for most fields.
+    QByteArray afterQuote;
 };
 
 } // namespace kalvurem

@@ -28,8 +28,8 @@ bool endsField(int c)
 
 } // namespace
 
-FieldReader::FieldReader(QIODevice& device, qsizetype maxFieldBytes)
-    : device_(device), maxFieldBytes_(maxFieldBytes)
+FieldReader::FieldReader(QIODevice& device, qsizetype maxFieldBytes, Quotes quotes)
+    : device_(device), maxFieldBytes_(maxFieldBytes), quotes_(quotes)
 {
 }
 
@@ -116,26 +116,44 @@ FieldRead FieldReader::read()
             return cutShort();
         }
         c = take();
-        while (c >= 0 && c != '"') {
+        for (;;) {
+            while (c >= 0 && c != '"') {
+                if (!withinLimit()) {
+                    return cutShort();
+                }
+                field.text.append(static_cast<char>(c));
+                c = take();
+            }
+            if (c < 0) {
+                break;
+            }
             if (!withinLimit()) {
                 return cutShort();
             }
-            field.text.append(static_cast<char>(c));
             c = take();
-        }
-        // Text after the closing quote belongs to no field; the field still ends only at
-        // the next comma or line end.
-        if (c == '"') {
+            if (c != '"' || quotes_ != Quotes::DoubledQuoteIsAQuote) {
+                break;
+            }
+            // The second quote of a pair, and the one quote of the text it makes.
             if (!withinLimit()) {
                 return cutShort();
             }
+            field.text.append('"');
             c = take();
         }
+        // Text after the closing quote is no part of the field's text; the field still
+        // ends only at the next comma or line end.
         while (!endsField(c)) {
             if (!withinLimit()) {
                 return cutShort();
             }
+            if (!field.afterQuote.isEmpty() || !isBlank(c)) {
+                field.afterQuote.append(static_cast<char>(c));
+            }
             c = take();
+        }
+        while (!field.afterQuote.isEmpty() && isBlank(field.afterQuote.back())) {
+            field.afterQuote.chop(1);
         }
     } else {
         while (!endsField(c)) {

@@ -14,21 +14,34 @@ namespace kalvurem {
 // a field ends at a comma or at a line end (CR LF, LF or CR), and blanks before a field
 // are skipped. A field in double quotes may hold commas and line ends; the quotes are not
 // part of it, and whatever stands between the closing quote and the end of the field is
-// dropped. Fields come back as the bytes that stand in the file: what they mean, and in
-// which code page, is the business of the format that reads them.
+// left out of its text and handed back apart. Which quote closes a field is the format's
+// choice (Quotes). Fields come back as the bytes that stand in the file: what they mean,
+// and in which code page, is the business of the format that reads them.
 //
-// A field may take up at most a limit of bytes in the file, blanks, quotes and dropped
-// text included. One that runs on past it is reported as too long as soon as the limit is
-// passed, so a file that is one endless field costs no more memory or time than the limit:
-// the reader is then in the middle of that field, and a caller refuses the file or seeks
-// back to a position it reported.
+// A field may take up at most a limit of bytes in the file, blanks, quotes and the text
+// after the closing quote included. One that runs on past it is reported as too long as
+// soon as the limit is passed, so a file that is one endless field costs no more memory or
+// time than the limit: the reader is then in the middle of that field, and a caller
+// refuses the file or seeks back to a position it reported.
 class FieldReader
 {
 public:
     // Far above any field of the game's files, which hold numbers and club names.
     static constexpr qsizetype defaultMaxFieldBytes = 64 * 1024;
 
-    explicit FieldReader(QIODevice& device, qsizetype maxFieldBytes = defaultMaxFieldBytes);
+    // How a quote inside a field in quotes is read.
+    enum class Quotes
+    {
+        // The first quote after the opening one closes the field, as the fixture files
+        // have always been read.
+        FirstQuoteCloses,
+        // Two quotes in a row stand for one quote of the text, as spreadsheets and CSV
+        // writers write a name that holds a quote; a single quote closes the field.
+        DoubledQuoteIsAQuote,
+    };
+
+    explicit FieldReader(QIODevice& device, qsizetype maxFieldBytes = defaultMaxFieldBytes,
+                         Quotes quotes = Quotes::FirstQuoteCloses);
 
     // The next field. An empty line, or a comma right before a line end, gives an empty
     // field.
@@ -59,6 +72,7 @@ private:
 
     QIODevice& device_;
     const qsizetype maxFieldBytes_;
+    const Quotes quotes_;
     // Bytes read ahead from the device in chunks, so that a field costs no device call per
     // byte; filled_ bytes of it hold data, and unread_ is where the next one stands.
     QByteArray chunk_;

@@ -23,6 +23,10 @@ constexpr std::array<std::string_view, 22> skippedDestinations{
     "headerl",  "headerr",    "info",      "listtable",        "pict",    "revtbl",
     "rsidtbl",  "stylesheet", "themedata", "listoverridetable"};
 
+// Destinations whose text is part of the document's text, also where a writer marks them
+// as ignorable: the text a field shows, such as a link's words.
+constexpr std::array<std::string_view, 1> textDestinations{"fldrslt"};
+
 // Control words that stand for one character of the text.
 struct CharacterWord
 {
@@ -78,6 +82,9 @@ int hexValue(unsigned char c)
 struct GroupState
 {
     bool skipping = false;
+    // A \* was read: the next control word names a destination, which is skipped unless
+    // the reader knows it.
+    bool ignorableDestination = false;
     // How many characters follow a \u character as its fallback for older readers.
     int fallbackLength = 1;
 };
@@ -124,6 +131,7 @@ private:
 
     void openGroup()
     {
+        settleIgnorableDestination({});
         fallbackLeft_ = 0;
         if (groups_.size() >= RichTextReader::maxGroupDepth) {
             ++untrackedDepth_;
@@ -156,6 +164,7 @@ private:
     // fallback of a \u character.
     void character(QChar c)
     {
+        settleIgnorableDestination({});
         if (consumedAsFallback()) {
             return;
         }
@@ -186,6 +195,9 @@ private:
             return;
         }
         ++at_;
+        if (c != '*') {
+            settleIgnorableDestination({});
+        }
         switch (c) {
         case '\\':
         case '{':
@@ -206,8 +218,7 @@ private:
             character(QChar(u'\n'));
             break;
         case '*':
-            // An ignorable destination: this reader knows none of them.
-            group().skipping = true;
+            group().ignorableDestination = true;
             break;
         default:
             // The optional hyphen and the symbols of formulas and indexes are no text.
@@ -269,6 +280,7 @@ private:
 
     void handleWord(std::string_view word, bool hasParameter, int parameter)
     {
+        settleIgnorableDestination(word);
         if (word == "bin") {
             // Binary data is never text, whatever its bytes look like.
             const qsizetype length = hasParameter && parameter > 0 ? parameter : 0;
@@ -304,6 +316,23 @@ private:
         }
         // Formatting: fonts, sizes, paragraph settings and the rest.
         consumedAsFallback();
+    }
+
+    // After a \*, the group is read as the destination that follows when that is one whose
+    // text the reader keeps, and skipped otherwise, as rich-text readers are meant to skip
+    // the ignorable destinations they do not know (those it skips anyway come to the
+    // same). Anything but a control word after the \* names no destination.
+    void settleIgnorableDestination(std::string_view word)
+    {
+        GroupState& current = group();
+        if (!current.ignorableDestination) {
+            return;
+        }
+        current.ignorableDestination = false;
+        if (std::find(textDestinations.begin(), textDestinations.end(), word) ==
+            textDestinations.end()) {
+            current.skipping = true;
+        }
     }
 
     void unicodeCharacter(int value)

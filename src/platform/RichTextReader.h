@@ -16,11 +16,13 @@ struct RichTextReading
 };
 
 // Reads the text of a rich-text file and drops its formatting: the font, colour and style
-// tables, pictures, document information and every destination marked as ignorable are
-// skipped; escaped characters, Windows-1252 bytes and Unicode characters with their
-// fallbacks are read as the characters they stand for. The file may come from anywhere:
-// the reader needs one pass, holds a bounded amount of state besides the text, and never
-// produces more characters than the file has bytes, whatever the file holds.
+// tables, pictures, document information and every destination marked as ignorable that
+// the reader does not know are skipped, while the text a field shows (a link's words) is
+// read also where it is marked as ignorable; escaped characters, Windows-1252 bytes and
+// Unicode characters with their fallbacks are read as the characters they stand for. The
+// file may come from anywhere: the reader needs one pass, holds a bounded amount of state
+// besides the text, and never produces more characters than the file has bytes, whatever
+// the file holds.
 class RichTextReader
 {
 public:

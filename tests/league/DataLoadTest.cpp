@@ -249,14 +249,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "A,1,1,1\r\nB,1,1,1\r\nC,1,1,1\r\nD,1,1,1\r\nE,1,1,1\r\nF,1,1,1\r\nG,1,1,1\r\n"
                    "H,1,1,1\r\n",
                    {},
-                   "cannot be loaded: record 9, field TeamName: the file ends before this record."},
+                   "cannot be loaded: line 8, record 9, field TeamName: the file ends before this "
+                   "record."},
         FaultyFile{"a bad number in the last record",
                    "A,1,1,1\r\nB,1,1,1\r\nC,1,1,1\r\nD,1,1,1\r\nE,1,1,1\r\nF,1,1,1\r\nG,1,1,1\r\n"
                    "H,1,1,1\r\nI,1,1,1\r\nJ,1,1,1\r\nK,1,1,1\r\nL,1,1,abc\r\n",
                    {},
-                   "cannot be loaded: record 12, field DB: \"abc\" is not a number."},
+                   "cannot be loaded: line 12, record 12, field DB: \"abc\" is not a number."},
         FaultyFile{"a NUL byte",
                    raw("A,1,1,1\r\nB\0,1,1,1\r\n"),
                    {},
-                   "cannot be loaded: record 2, field TeamName: it holds a NUL byte."}),
+                   "cannot be loaded: line 2, record 2, field TeamName: it holds a NUL byte."}),
     namedBy(&FaultyFile::description));

@@ -79,12 +79,14 @@ TEST(FixtureFileReading, TellsWhyAPairCannotBeRead)
         Status status;
         QByteArray field;
     };
+    // In quotes, the first quote closes a field and what follows it is dropped, as ever.
     const Case cases[] = {
         {"3", Status::FileEnded, {}},           {"", Status::FileEnded, {}},
         {"3,\r\n5", Status::EmptyField, {}},    {",5", Status::EmptyField, {}},
         {"3,x", Status::NotWholeNumber, "x"},   {"3,2.0", Status::NotWholeNumber, "2.0"},
         {"3,5a", Status::NotWholeNumber, "5a"}, {"-,5", Status::NotWholeNumber, "-"},
         {"\"3\",5", Status::Complete, {}},      {" 3 , 5 \r\n", Status::Complete, {}},
+        {R"("3""",5)", Status::Complete, {}},   {R"("3" x,5)", Status::Complete, {}},
     };
     TestFolder dir;
     for (const Case& c : cases) {

@@ -115,6 +115,55 @@ TEST(TeamFile, KeepsTheBlanksOfAQuotedNameAndDropsThoseAfterAPlainOne)
     EXPECT_EQ(read.value()[1].TeamName, QStringLiteral("Schwan"));
 }
 
+// A name field as CSV writers and spreadsheets write it, and the name it loads as: the
+// name Python's csv module reads from it, blanks after the closing quote aside.
+
+namespace {
+
+struct NameField
+{
+    const char* description;
+    QByteArray field;
+    QString name;
+};
+
+void PrintTo(const NameField& c, std::ostream* out)
+{
+    *out << c.description;
+}
+
+class TeamFileName : public ::testing::TestWithParam<NameField>
+{
+};
+
+} // namespace
+
+TEST_P(TeamFileName, LoadsAsWritten)
+{
+    const NameField& c = GetParam();
+    const Result<std::vector<TeamRecord>> read =
+        readBytes(c.field + ",1.0,0.95,1.1\r\nB,1,1,1\r\n", 2);
+    ASSERT_TRUE(read.isOk()) << read.message().toStdString();
+    EXPECT_EQ(read.value()[0].TeamName, c.name);
+    EXPECT_EQ(read.value()[0].OB, 0.95) << "the fields after the name stay in step";
+    EXPECT_EQ(read.value()[1].TeamName, QStringLiteral("B"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TeamFileName,
+    ::testing::Values(
+        NameField{"DoubledQuotesInsideQuotes", R"("A ""B"" C")", QStringLiteral(R"(A "B" C)")},
+        NameField{"OneQuote", R"("""")", QStringLiteral(R"(")")},
+        NameField{"BlanksAfterTheClosingQuote", "\"A\"  ", QStringLiteral("A")},
+        NameField{"CommaInsideQuotes", R"("KVV 1669, Linhir")", QStringLiteral("KVV 1669, Linhir")},
+        NameField{"DoubledQuotesInUtf8", "\"SV \"\"Blau-Wei\xC3\x9F\"\" \xC3\x9Cxheim\"",
+                  QStringLiteral(R"(SV "Blau-Weiß" Üxheim)")},
+        NameField{"DoubledQuotesInWindows1252", "\"SV \"\"Blau-Wei\xDF\"\" \xDCxheim\"",
+                  QStringLiteral(R"(SV "Blau-Weiß" Üxheim)")},
+        NameField{"QuotesInsideAPlainName", R"(SV "Blau" Linhir)",
+                  QStringLiteral(R"(SV "Blau" Linhir)")}),
+    namedBy(&NameField::description));
+
 TEST(TeamFile, TakesStrengthsUpToAThousandEitherSide)
 {
     const Result<std::vector<TeamRecord>> read = readBytes("A,1000,-1000,-0.25\r\n", 1);
@@ -164,7 +213,8 @@ TEST(TeamFile, ReadsWindows1252OrUtf8Names)
     }
 }
 
-// Refusals: each names the file, the record and the field.
+// Refusals: each names the file, the line on which the field starts, the record and the
+// field.
 
 namespace {
 
@@ -187,7 +237,7 @@ class FaultyTeamFile : public ::testing::TestWithParam<Faulty>
 
 } // namespace
 
-TEST_P(FaultyTeamFile, IsRefusedNamingTheRecordAndTheField)
+TEST_P(FaultyTeamFile, IsRefusedNamingTheLineTheRecordAndTheField)
 {
     const Result<std::vector<TeamRecord>> read = readBytes(GetParam().bytes, GetParam().records);
     ASSERT_FALSE(read.isOk());
@@ -198,58 +248,81 @@ TEST_P(FaultyTeamFile, IsRefusedNamingTheRecordAndTheField)
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultyTeamFile,
     ::testing::Values(
-        Faulty{"Empty", "", 8, "record 1, field TeamName: the file is empty."},
+        Faulty{"Empty", "", 8, "line 1, record 1, field TeamName: the file is empty."},
         Faulty{"BlankLinesOnly", "\r\n  \r\n", 8,
-               "record 1, field TeamName: the file ends before "
+               "line 2, record 1, field TeamName: the file ends before "
                "this record."},
         Faulty{"TooFewRecords", "A,1,1,1\r\nB,1,1,1\r\n", 12,
-               "record 3, field TeamName: the file ends before this record."},
+               "line 2, record 3, field TeamName: the file ends before this record."},
         Faulty{"EndsInsideARecord", "A,1,1,1\r\nB,1\r\n", 2,
-               "record 2, field OB: the file ends before this field."},
+               "line 2, record 2, field OB: the file ends before this field."},
         Faulty{"NotANumber", "A,1,1,1\r\nB,1,1,1\r\nC,1,1,abc\r\n", 3,
-               "record 3, field DB: \"abc\" is not a number."},
+               "line 3, record 3, field DB: \"abc\" is not a number."},
         Faulty{"NumberWithText", "A,1.5x,1,1\r\n", 1,
-               "record 1, field MultiB: \"1.5x\" is not a number."},
-        Faulty{"Exponent", "A,1,1e3,1\r\n", 1, "record 1, field OB: \"1e3\" is not a number."},
+               "line 1, record 1, field MultiB: \"1.5x\" is not a number."},
+        Faulty{"Exponent", "A,1,1e3,1\r\n", 1,
+               "line 1, record 1, field OB: \"1e3\" is not a number."},
         Faulty{"TwoPoints", "A,1.2.3,1,1\r\n", 1,
-               "record 1, field MultiB: \"1.2.3\" is not a number."},
-        Faulty{"SignOnly", "A,1,-,1\r\n", 1, "record 1, field OB: \"-\" is not a number."},
-        Faulty{"Infinity", "A,1,1,inf\r\n", 1, "record 1, field DB: \"inf\" is not a number."},
+               "line 1, record 1, field MultiB: \"1.2.3\" is not a number."},
+        Faulty{"SignOnly", "A,1,-,1\r\n", 1, "line 1, record 1, field OB: \"-\" is not a number."},
+        Faulty{"Infinity", "A,1,1,inf\r\n", 1,
+               "line 1, record 1, field DB: \"inf\" is not a number."},
         Faulty{"Semicolons", "A;1;1;1\r\nB;1;1;1\r\n", 1,
-               "record 1, field MultiB: \"B;1;1;1\" is not a number."},
-        Faulty{"EmptyStrength", "A,1,,1\r\n", 1, "record 1, field OB: the field is empty."},
+               "line 2, record 1, field MultiB: \"B;1;1;1\" is not a number."},
+        Faulty{"EmptyStrength", "A,1,,1\r\n", 1, "line 1, record 1, field OB: the field is empty."},
         Faulty{"CommaBeforeLineEnd", "A,1,\r\n1,1\r\n", 1,
-               "record 1, field OB: the field is "
+               "line 1, record 1, field OB: the field is "
                "empty."},
         Faulty{"TooLarge", "A,1,1001,1\r\n", 1,
-               "record 1, field OB: \"1001\" is not between -1000 and 1000."},
+               "line 1, record 1, field OB: \"1001\" is not between -1000 and 1000."},
         Faulty{"TooSmall", "A,1,1,-1000.5\r\n", 1,
-               "record 1, field DB: \"-1000.5\" is not between -1000 and 1000."},
+               "line 1, record 1, field DB: \"-1000.5\" is not between -1000 and 1000."},
         Faulty{"LongNumber", "A,1." + QByteArray(60, '0') + ",1,1\r\n", 1,
-               "record 1, field MultiB: \"1." + QString(38, '0') +
+               "line 1, record 1, field MultiB: \"1." + QString(38, '0') +
                    "\u2026\" is longer than 40 "
                    "characters."},
         Faulty{"EmptyName", "A,1,1,1\r\n,1,1,1\r\n", 2,
-               "record 2, field TeamName: the name is "
+               "line 2, record 2, field TeamName: the name is "
                "empty."},
         Faulty{"BlankQuotedName", "\"   \",1,1,1\r\n", 1,
-               "record 1, field TeamName: the name is empty."},
+               "line 1, record 1, field TeamName: the name is empty."},
         Faulty{"NameWithALineEnd", "A,1,1,1\r\n\"Rose\r\nHV\",1,1,1\r\n", 2,
-               "record 2, field TeamName: the name holds a line end."},
+               "line 2, record 2, field TeamName: the name holds a line end."},
         Faulty{"QuoteNeverClosed", "\"Rose,1,1,1\r\nB,1,1,1\r\n", 2,
-               "record 1, field TeamName: the name holds a line end."},
+               "line 1, record 1, field TeamName: the name holds a line end."},
         Faulty{"NulInAName", raw("A,1,1,1\r\nRo\0se,1,1,1\r\n"), 2,
-               "record 2, field TeamName: it holds a NUL byte."},
+               "line 2, record 2, field TeamName: it holds a NUL byte."},
         Faulty{"NulInAStrength", raw("A,1,1,1\r\nB,1,1\0,1\r\n"), 2,
-               "record 2, field OB: it holds a NUL byte."},
+               "line 2, record 2, field OB: it holds a NUL byte."},
         Faulty{"LongName", QByteArray(101, 'x') + ",1,1,1\r\n", 1,
-               "record 1, field TeamName: the name \"" + QString(40, 'x') +
+               "line 1, record 1, field TeamName: the name \"" + QString(40, 'x') +
                    "\u2026\" is longer than 100 characters."},
         Faulty{"FieldPastTheReadersLimit", "A,1,1," + QByteArray(5000, '7') + "\r\n", 1,
-               "record 1, field DB: \"" + QString(40, '7') +
+               "line 1, record 1, field DB: \"" + QString(40, '7') +
                    "\u2026\" is longer than 40 characters."},
         Faulty{"ControlCharactersInAQuote", "A,1,1,\"1\t2\x1b\"\r\n", 1,
-               "record 1, field DB: \"1\u24092\u241B\" is not a number."}),
+               "line 1, record 1, field DB: \"1\u24092\u241B\" is not a number."},
+        Faulty{"TextAfterTheClosingQuote", "\"A\" x,1,1,1\r\n", 1,
+               "line 1, record 1, field TeamName: the closing quote is followed by \"x\"; a "
+               "quote inside quotes is written twice."},
+        Faulty{"QuoteInsideQuotesWrittenOnce",
+               "A,1,1,1\r\n\"SV \"Blau-Wei\xC3\x9F\" \xC3\x9Cxheim\",1.0,0.95,1.1\r\n", 2,
+               "line 2, record 2, field TeamName: the closing quote is followed by "
+               "\"Blau-Wei\u00DF\" \u00DCxheim\"\"; a quote inside quotes is written twice."},
+        Faulty{"TextAfterAQuotedStrength", "A,\"1\" 2,1,1\r\n", 1,
+               "line 1, record 1, field MultiB: the closing quote is followed by \"2\"; a quote "
+               "inside quotes is written twice."},
+        Faulty{"TrailingEmptyColumns",
+               "Schwarze Rose HV,1.1,1.2,1.1,,\r\nKVV 1669,1.05,1.1,1.1,,\r\n", 2,
+               "line 1, record 2, field TeamName: the name is empty."},
+        Faulty{"OneFieldPerLine", "A\r\n1\r\n1\r\n1\r\nB\r\n1\r\nx\r\n1\r\n", 2,
+               "line 7, record 2, field OB: \"x\" is not a number."},
+        Faulty{"EveryKindOfLineEndAndABlankLine", "A,1,1,1\rB,1,1,1\nC,1,1,1\r\n\r\nD,1,x,1", 4,
+               "line 5, record 4, field OB: \"x\" is not a number."},
+        Faulty{"ByteOrderMark", "\xEF\xBB\xBF\xC3\x84,1,1,1\r\nB,1,y,1\r\n", 2,
+               "line 2, record 2, field OB: \"y\" is not a number."},
+        Faulty{"EndsAfterBlankLines", "A,1,1,1\r\n\r\n\r\n", 2,
+               "line 3, record 2, field TeamName: the file ends before this record."}),
     namedBy(&Faulty::name));
 
 TEST(TeamFile, RefusesAMegabyteNameByItsLengthInLinearTime)

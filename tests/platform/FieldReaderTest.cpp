@@ -20,8 +20,9 @@ struct ReaderOver
     FieldReader reader;
 
     explicit ReaderOver(const QByteArray& text,
-                        qsizetype maxFieldBytes = FieldReader::defaultMaxFieldBytes)
-        : bytes(text), reader((buffer.open(QIODevice::ReadOnly), buffer), maxFieldBytes)
+                        qsizetype maxFieldBytes = FieldReader::defaultMaxFieldBytes,
+                        FieldReader::Quotes quotes = FieldReader::Quotes::FirstQuoteCloses)
+        : bytes(text), reader((buffer.open(QIODevice::ReadOnly), buffer), maxFieldBytes, quotes)
     {
     }
 };
@@ -75,6 +76,48 @@ TEST(FieldReader, KeepsCommasAndBlanksInsideQuotesAndDropsTheQuotes)
     EXPECT_EQ(allFields("\"open to the end"), (QList<QByteArray>{"open to the end"}));
 }
 
+// How each rule reads a quote inside quotes, and what it hands back of the text after the
+// closing quote. The fixture files keep the first rule, under which "3""" reads as 3.
+TEST(FieldReader, ReadsQuotesInsideQuotesByTheFormatsRule)
+{
+    using Quotes = FieldReader::Quotes;
+    struct Case
+    {
+        const char* text;
+        Quotes quotes;
+        QByteArray field;
+        QByteArray afterQuote;
+    };
+    const Case cases[] = {
+        {R"("A ""B"" C",1)", Quotes::DoubledQuoteIsAQuote, R"(A "B" C)", ""},
+        {R"("""",1)", Quotes::DoubledQuoteIsAQuote, R"(")", ""},
+        {R"("",1)", Quotes::DoubledQuoteIsAQuote, "", ""},
+        {R"("Rose, HV",1)", Quotes::DoubledQuoteIsAQuote, "Rose, HV", ""},
+        {"\"A\"  \t,1", Quotes::DoubledQuoteIsAQuote, "A", ""},
+        {"\"A\"  x y \r\n1", Quotes::DoubledQuoteIsAQuote, "A", "x y"},
+        {R"(Plain ""x"",1)", Quotes::DoubledQuoteIsAQuote, R"(Plain ""x"")", ""},
+        {R"("A ""B"" C",1)", Quotes::FirstQuoteCloses, "A ", R"("B"" C")"},
+        {R"("3""",1)", Quotes::FirstQuoteCloses, "3", R"("")"},
+        {R"("3" x,1)", Quotes::FirstQuoteCloses, "3", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.quotes == Quotes::DoubledQuoteIsAQuote ? "doubled" : "first closes");
+        ReaderOver over(c.text, FieldReader::defaultMaxFieldBytes, c.quotes);
+        const FieldRead read = over.reader.read();
+        EXPECT_EQ(read.status, FieldRead::Status::Field);
+        EXPECT_EQ(read.text, c.field);
+        EXPECT_EQ(read.afterQuote, c.afterQuote);
+        EXPECT_EQ(over.reader.next(), QByteArray("1")) << "the next field follows";
+    }
+
+    ReaderOver open(R"("A"")"
+                    "\r\n1",
+                    FieldReader::defaultMaxFieldBytes, Quotes::DoubledQuoteIsAQuote);
+    EXPECT_EQ(open.reader.next(), QByteArray("A\"\r\n1"))
+        << "a doubled quote does not close the field, which runs on to the end";
+}
+
 TEST(FieldReader, ComesBackToAPositionItReported)
 {
     ReaderOver over("1,2\r\n3,4\r\n");
@@ -122,6 +165,7 @@ struct LimitCase
     QByteArray text;
     FieldRead::Status status;
     QByteArray field; // for one too long, what is kept of it
+    FieldReader::Quotes quotes = FieldReader::Quotes::FirstQuoteCloses;
 };
 
 void PrintTo(const LimitCase& c, std::ostream* out)
@@ -138,7 +182,7 @@ class FieldLimit : public ::testing::TestWithParam<LimitCase>
 TEST_P(FieldLimit, CountsEveryByteTheFieldTakesUpInTheFile)
 {
     const LimitCase& c = GetParam();
-    ReaderOver over(c.text, 8);
+    ReaderOver over(c.text, 8, c.quotes);
 
     const FieldRead read = over.reader.read();
 
@@ -162,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"quoted field that never closes", "\"1,2,3,4,5", Status::TooLong, "1,2,3,4"},
         LimitCase{"blanks before the field", "      123", Status::TooLong, "12"},
         LimitCase{"blanks and no field", "         ", Status::TooLong, ""},
-        LimitCase{"text dropped after the quote", "\"1\"2345678", Status::TooLong, "1"}),
+        LimitCase{"text dropped after the quote", "\"1\"2345678", Status::TooLong, "1"},
+        LimitCase{"doubled quote with both its quotes at the limit", R"("12""34",5)", Status::Field,
+                  R"(12"34)", FieldReader::Quotes::DoubledQuoteIsAQuote},
+        LimitCase{"doubled quote past the limit", R"("12""345",5)", Status::TooLong, R"(12"345)",
+                  FieldReader::Quotes::DoubledQuoteIsAQuote}),
     kalvurem::testing::namedBy(&LimitCase::description));
 
 TEST(FieldReader, StopsAtTheLimitOfAFieldThatNeverEnds)

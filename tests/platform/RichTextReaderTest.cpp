@@ -93,6 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
         RichTextCase{"IgnorableDestinationsAreSkippedWithTheirGroups",
                      "{\\rtf1 a{\\*\\unknown y{z}\\par}b{\\*\\generator W;}c}",
                      QStringLiteral("abc")},
+        // A link, as one word processor writes it: the shown text in a starred \fldrslt.
+        RichTextCase{"StarredFieldResultIsTheLinksText",
+                     "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"https://example.org/\"}"
+                     "{\\*\\fldrslt Schwarze Rose HV}},1.1,1.2,1.1\\par}",
+                     QStringLiteral("Schwarze Rose HV,1.1,1.2,1.1\n")},
+        RichTextCase{"FieldResultWithFormattingGroups",
+                     "{\\rtf1 {\\field{\\*\\fldinst{HYPERLINK \"u\"}}{\\fldrslt{\\ul\\cf1 Rose}}}"
+                     ",1\\par}",
+                     QStringLiteral("Rose,1\n")},
+        RichTextCase{"UnknownStarredDestinationGivesNothing",
+                     "{\\rtf1 a{\\*\\bkmkstart Rose}b{\\*\\fldrsltx c}d}", QStringLiteral("abd")},
+        RichTextCase{"StarWithoutADestinationWordSkipsItsGroup",
+                     "{\\rtf1 a{\\* x}b{\\*{\\fldrslt y}}c{\\*\\'41}d}", QStringLiteral("abcd")},
         RichTextCase{"BinaryDataIsNoText", "{\\rtf1 a{\\pict\\bin3 {}}}b\\bin2 \\}c}",
                      QStringLiteral("abc")},
         RichTextCase{"TextAfterTheDocumentIsNotRead", "{\\rtf1 a}}}b{c}", QStringLiteral("a")},
