@@ -12,6 +12,9 @@ KALVUREM_PACKAGES=(
     fonts-comic-neue
     fonts-klaudia-berenika
     fonts-liberation
+    # The visible signs that messages show for control characters in what they quote
+    # (U+2400 to U+2421): none of the faces above draws them.
+    fonts-symbola
     # The tests and the benchmarks.
     libgtest-dev
     libbenchmark-dev

@@ -1,9 +1,11 @@
 #include "window/MessageBoxDialogs.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 
@@ -74,6 +76,38 @@ private slots:
         QCOMPARE(seen.boxFormat, Qt::PlainText);
         QCOMPARE(seen.labelFormat, Qt::PlainText);
         QCOMPARE(seen.labelText, text);
+    }
+
+    void quotedControlCharactersShowAsDrawnSigns()
+    {
+        // A message quotes a line feed, a tab, ESC and DEL as their visible signs; a face
+        // without them would draw every one as the same empty box.
+        const QString text = QStringLiteral("\u240A \u2409 \u241B \u2421");
+        QWidget window;
+        MessageBoxDialogs dialogs(&window);
+        QFont labelFont;
+        QTimer::singleShot(0, [&labelFont] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                    labelFont = label->font();
+                }
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        dialogs.showError(text);
+
+        QTextLayout layout(text, labelFont);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int drawn = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes()) {
+                QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
+                ++drawn;
+            }
+        }
+        QCOMPARE(drawn, text.size());
     }
 
     void boxStandsOverTheWindowInUse()
