@@ -99,11 +99,6 @@ void League::setTournamentName(const QString& name)
     s_.Turniername = name;
 }
 
-void League::setResultFileName(const QString& name)
-{
-    s_.ErgebnisDatei = name;
-}
-
 void League::VariablesReset()
 {
     controls_.setCommandCaption(startCaption);
@@ -222,6 +217,12 @@ void League::OptionsSee()
 {
     clearPage();
     printSetupPage(pagePrinter_, s_);
+}
+
+Outcome League::saveResultAs(const QString& name)
+{
+    s_.ErgebnisDatei = name;
+    return DataSave(s_.ErgebnisDatei);
 }
 
 Outcome League::DataSave(QString name)

@@ -38,8 +38,6 @@ public:
     void setPointsForWin(double points);
     void setPointsForDraw(double points);
     void setTournamentName(const QString& name);
-    // The name the save commands hand to DataSave; empty stands for the default name.
-    void setResultFileName(const QString& name);
 
     // The main window's start-up sequence: defaults, reset and the built-in clubs.
     void startUp();
@@ -62,6 +60,9 @@ public:
     // followed by ".kve". A refusal has been shown to the user; it has written nothing and
     // left every file and the season as they were.
     Outcome DataSave(QString name);
+    // The save commands: the name becomes the result file's name (empty for the default)
+    // and DataSave writes under a copy of it, so the default fills in only the copy.
+    Outcome saveResultAs(const QString& name);
     // Writes the tournament name into the name box, as the start-up does, which runs the
     // box's change handler. One of the window's operations, though no command of the game
     // calls it.

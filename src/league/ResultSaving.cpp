@@ -19,9 +19,8 @@ void ResultSaving::savePictureClicked()
                            QStringLiteral("Save result"))) {
         return;
     }
-    league_.setResultFileName(QString());
-    // DataSave has shown whatever went wrong; the game goes on either way.
-    std::ignore = league_.DataSave(league_.season().ErgebnisDatei);
+    // The save has shown whatever went wrong; the game goes on either way.
+    std::ignore = league_.saveResultAs(QString());
 }
 
 void ResultSaving::saveResultChosen()
@@ -46,8 +45,7 @@ void ResultSaving::saveResultChosen()
     }
 
     // The name chosen in the dialog is not used: the file is named after the tournament.
-    league_.setResultFileName(league_.season().Turniername + QStringLiteral(".kve"));
-    std::ignore = league_.DataSave(league_.season().ErgebnisDatei);
+    std::ignore = league_.saveResultAs(league_.season().Turniername + QStringLiteral(".kve"));
 }
 
 } // namespace kalvurem

@@ -1,4 +1,5 @@
 #include "fakes/LeagueRig.h"
+#include "fakes/LeagueTestAccess.h"
 #include "fakes/StartUpFolder.h"
 #include "league/League.h"
 #include "league/ResultFileWriter.h"
@@ -57,7 +58,7 @@ struct SavingTest : public ::testing::Test, public Saving
 
 TEST_F(SavingTest, AnEmptyNameSavesUnderTheTournamentNameAndReportsWhere)
 {
-    league.setResultFileName(QStringLiteral("kept.kve"));
+    LeagueTestAccess::season(league).ErgebnisDatei = QStringLiteral("kept.kve");
 
     ASSERT_TRUE(league.DataSave(QString()).isDone());
 
@@ -350,7 +351,7 @@ TEST_P(FailedSave, WritesNothingKeepsTheEarlierFileAndSaysWhy)
 {
     const FailureCase c = GetParam();
     league.setTournamentName(c.tournament);
-    league.setResultFileName(QStringLiteral("as before"));
+    LeagueTestAccess::season(league).ErgebnisDatei = QStringLiteral("as before");
     league.DataOpen();
     ASSERT_TRUE(league.SpieltagRechnung().isDone());
     const QByteArray seasonBefore = fileNow();

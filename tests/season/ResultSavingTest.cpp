@@ -1,5 +1,6 @@
 #include "league/ResultSaving.h"
 #include "fakes/LeagueRig.h"
+#include "fakes/LeagueTestAccess.h"
 #include "fakes/StartUpFolder.h"
 #include "league/League.h"
 #include "league/ResultFileWriter.h"
@@ -30,7 +31,7 @@ struct SavingResults : public ::testing::Test, public LeagueRig
         controls.directory = folder.path();
         random.fallback = 0.5f;
         league.startUp();
-        league.setResultFileName(QStringLiteral("set before"));
+        LeagueTestAccess::season(league).ErgebnisDatei = QStringLiteral("set before");
     }
 
     void click(int times)
