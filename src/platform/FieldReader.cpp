@@ -71,7 +71,6 @@ bool FieldReader::seek(qint64 position)
 {
     unread_ = 0;
     filled_ = 0;
-    tooLong_ = false;
     return device_.seek(position);
 }
 
@@ -88,14 +87,12 @@ void FieldReader::skipUtf8ByteOrderMark()
 
 FieldRead FieldReader::read()
 {
-    tooLong_ = false;
     FieldRead field;
     // Every byte the field takes up in the file counts against the limit, so that neither
     // what is kept nor what is skipped can run on without end.
     qsizetype span = 0;
     const auto withinLimit = [&] { return ++span <= maxFieldBytes_; };
     const auto cutShort = [&] {
-        tooLong_ = true;
         field.status = FieldRead::Status::TooLong;
         return field;
     };
@@ -168,15 +165,6 @@ FieldRead FieldReader::read()
         finishLineEnd(c);
     }
     return field;
-}
-
-std::optional<QByteArray> FieldReader::next()
-{
-    FieldRead field = read();
-    if (field.status != FieldRead::Status::Field) {
-        return std::nullopt;
-    }
-    return std::move(field.text);
 }
 
 void FieldReader::finishLineEnd(int last)

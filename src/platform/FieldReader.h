@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QtGlobal>
-#include <optional>
 
 class QIODevice;
 
@@ -47,12 +46,6 @@ public:
     // field.
     FieldRead read();
 
-    // The next field, or nothing when the file holds no further field or the next one is
-    // too long (tooLong() tells which).
-    std::optional<QByteArray> next();
-    // Whether the last field read was too long.
-    bool tooLong() const { return tooLong_; }
-
     qsizetype maxFieldBytes() const { return maxFieldBytes_; }
 
     // Skips a UTF-8 byte-order mark, as some text editors write at the start of a file.
@@ -78,7 +71,6 @@ private:
     QByteArray chunk_;
     qsizetype filled_ = 0;
     qsizetype unread_ = 0;
-    bool tooLong_ = false;
 };
 
 } // namespace kalvurem

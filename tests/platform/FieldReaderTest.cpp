@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -27,11 +28,21 @@ struct ReaderOver
     }
 };
 
+// The next whole field, or nothing at the end of the file or for a field too long.
+std::optional<QByteArray> nextField(FieldReader& reader)
+{
+    FieldRead field = reader.read();
+    if (field.status != FieldRead::Status::Field) {
+        return std::nullopt;
+    }
+    return std::move(field.text);
+}
+
 QList<QByteArray> allFields(const QByteArray& text)
 {
     ReaderOver over(text);
     QList<QByteArray> fields;
-    while (const std::optional<QByteArray> field = over.reader.next()) {
+    while (const std::optional<QByteArray> field = nextField(over.reader)) {
         fields.append(*field);
     }
     return fields;
@@ -108,13 +119,13 @@ TEST(FieldReader, ReadsQuotesInsideQuotesByTheFormatsRule)
         EXPECT_EQ(read.status, FieldRead::Status::Field);
         EXPECT_EQ(read.text, c.field);
         EXPECT_EQ(read.afterQuote, c.afterQuote);
-        EXPECT_EQ(over.reader.next(), QByteArray("1")) << "the next field follows";
+        EXPECT_EQ(nextField(over.reader), QByteArray("1")) << "the next field follows";
     }
 
     ReaderOver open(R"("A"")"
                     "\r\n1",
                     FieldReader::defaultMaxFieldBytes, Quotes::DoubledQuoteIsAQuote);
-    EXPECT_EQ(open.reader.next(), QByteArray("A\"\r\n1"))
+    EXPECT_EQ(nextField(open.reader), QByteArray("A\"\r\n1"))
         << "a doubled quote does not close the field, which runs on to the end";
 }
 
@@ -122,15 +133,15 @@ TEST(FieldReader, ComesBackToAPositionItReported)
 {
     ReaderOver over("1,2\r\n3,4\r\n");
     FieldReader& reader = over.reader;
-    reader.next();
-    reader.next();
+    nextField(reader);
+    nextField(reader);
     const qint64 mark = reader.position();
-    EXPECT_EQ(reader.next(), QByteArray("3"));
-    EXPECT_EQ(reader.next(), QByteArray("4"));
-    EXPECT_EQ(reader.next(), std::nullopt);
+    EXPECT_EQ(nextField(reader), QByteArray("3"));
+    EXPECT_EQ(nextField(reader), QByteArray("4"));
+    EXPECT_EQ(nextField(reader), std::nullopt);
 
     ASSERT_TRUE(reader.seek(mark));
-    EXPECT_EQ(reader.next(), QByteArray("3"));
+    EXPECT_EQ(nextField(reader), QByteArray("3"));
 }
 
 TEST(FieldReader, ReportsPositionsExactlyWhereItReadsAhead)
@@ -143,7 +154,7 @@ TEST(FieldReader, ReportsPositionsExactlyWhereItReadsAhead)
     ReaderOver over(text);
     FieldReader& reader = over.reader;
     std::vector<std::pair<qint64, QByteArray>> starts;
-    for (qint64 at = reader.position(); const std::optional<QByteArray> field = reader.next();
+    for (qint64 at = reader.position(); const std::optional<QByteArray> field = nextField(reader);
          at = reader.position()) {
         starts.emplace_back(at, *field);
     }
@@ -153,7 +164,7 @@ TEST(FieldReader, ReportsPositionsExactlyWhereItReadsAhead)
         const auto& [at, field] = starts[i];
         EXPECT_TRUE(text.mid(at).startsWith(field)) << "the field stands where it was reported";
         ASSERT_TRUE(reader.seek(at));
-        EXPECT_EQ(reader.next(), field);
+        EXPECT_EQ(nextField(reader), field);
     }
 }
 
@@ -188,7 +199,6 @@ TEST_P(FieldLimit, CountsEveryByteTheFieldTakesUpInTheFile)
 
     EXPECT_EQ(read.status, c.status);
     EXPECT_EQ(read.text, c.field);
-    EXPECT_EQ(over.reader.tooLong(), c.status == FieldRead::Status::TooLong);
 }
 
 using Status = FieldRead::Status;
@@ -230,14 +240,13 @@ TEST(FieldReader, GivesNoFieldFromNextForOneTooLongAndTellsWhy)
 {
     ReaderOver over("1,123456789,2", 8);
 
-    EXPECT_EQ(over.reader.next(), QByteArray("1"));
-    EXPECT_FALSE(over.reader.tooLong());
-    EXPECT_EQ(over.reader.next(), std::nullopt);
-    EXPECT_TRUE(over.reader.tooLong());
+    EXPECT_EQ(over.reader.read().status, FieldRead::Status::Field);
+    EXPECT_EQ(over.reader.read().status, FieldRead::Status::TooLong);
 
     ASSERT_TRUE(over.reader.seek(0));
-    EXPECT_FALSE(over.reader.tooLong()) << "seeking back starts afresh";
-    EXPECT_EQ(over.reader.next(), QByteArray("1"));
+    const FieldRead again = over.reader.read();
+    EXPECT_EQ(again.status, FieldRead::Status::Field) << "seeking back starts afresh";
+    EXPECT_EQ(again.text, QByteArray("1"));
 }
 
 TEST(FieldReader, SkipsAUtf8ByteOrderMarkOnlyWhereThereIsOne)
@@ -259,7 +268,7 @@ TEST(FieldReader, SkipsAUtf8ByteOrderMarkOnlyWhereThereIsOne)
         ReaderOver over(text);
         over.reader.skipUtf8ByteOrderMark();
         QList<QByteArray> got;
-        while (const std::optional<QByteArray> field = over.reader.next()) {
+        while (const std::optional<QByteArray> field = nextField(over.reader)) {
             got.append(*field);
         }
         EXPECT_EQ(got, fields);
