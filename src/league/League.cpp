@@ -3,6 +3,7 @@
 #include "league/BuiltInClubs.h"
 #include "league/Captions.h"
 #include "league/Dialogs.h"
+#include "league/FileChoice.h"
 #include "league/FixtureFile.h"
 #include "league/MatchDayCalculator.h"
 #include "league/MatchDayLines.h"
@@ -147,16 +148,11 @@ void League::DataLoad()
     // DefaultExt and FileName stay as the last use left them: after "Save result" a name
     // typed without an extension gets ".kve".
     CommonDialog1.DialogTitle = QStringLiteral("Load Team-File");
-    CommonDialog1.Filter = QStringLiteral("Kal Vurem Teams (*.KVT)|*.kvt");
+    CommonDialog1.Filter = TeamFile::dialogFilter;
     CommonDialog1.FilterIndex = 1;
     CommonDialog1.Flags = 0;
     CommonDialog1.CancelError = true;
-    const DialogResult chosen = CommonDialog1.ShowOpen();
-    if (chosen.isCancelled()) {
-        return;
-    }
-    if (chosen.isFailed()) {
-        dialogs_.showError(QStringLiteral("No team file can be chosen: %1.").arg(chosen.error()));
+    if (!chooseFile(CommonDialog1, FileDialogRequest::Kind::Open, dialogs_)) {
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "league/ResultSaving.h"
 
 #include "league/Dialogs.h"
+#include "league/FileChoice.h"
 #include "league/League.h"
 #include "platform/CommonDialog.h"
 
@@ -34,13 +35,7 @@ void ResultSaving::saveResultChosen()
     CommonDialog1.DefaultExt = QStringLiteral(".kve");
     CommonDialog1.CancelError = true;
 
-    const DialogResult shown = CommonDialog1.ShowSave();
-    if (shown.isCancelled()) {
-        return;
-    }
-    if (shown.isFailed()) {
-        dialogs_.showError(
-            QStringLiteral("The save dialog cannot be shown: %1.").arg(shown.error()));
+    if (!chooseFile(CommonDialog1, FileDialogRequest::Kind::Save, dialogs_)) {
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "platform/Outcome.h"
 
 #include <QByteArray>
+#include <QLatin1String>
 #include <QString>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct TeamRecord
 class TeamFile
 {
 public:
+    // What the file dialogs that pick a team file offer: the load and the editor's dialogs.
+    static constexpr QLatin1String dialogFilter{"Kal Vurem Teams (*.KVT)|*.kvt"};
     // Larger files are refused unread, so that what we hold stays bounded.
     static constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
     // A name may be this many characters long; a strength field this many bytes.

@@ -198,7 +198,7 @@ TEST_F(DataLoad, ReportsADialogThatFailedAndChangesNothing)
     dialogBackend.fail(QStringLiteral("the window system has no display"));
     league.DataLoad();
     EXPECT_EQ(dialogs.errors(),
-              QStringList{"No team file can be chosen: the window system has no display."});
+              QStringList{"The load dialog cannot be shown: the window system has no display."});
     EXPECT_EQ(snapshot(), before);
 }
 
