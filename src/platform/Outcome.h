@@ -12,17 +12,19 @@ namespace kalvurem {
 class [[nodiscard]] Outcome
 {
 public:
-    static Outcome done() { return Outcome(QString()); }
-    static Outcome refused(QString message) { return Outcome(std::move(message)); }
+    static Outcome done() { return Outcome(true, QString()); }
+    static Outcome refused(QString message) { return Outcome(false, std::move(message)); }
 
-    bool isDone() const { return message_.isEmpty(); }
-    bool isRefused() const { return !isDone(); }
-    // Why it was refused; empty when it was done.
+    bool isDone() const { return done_; }
+    bool isRefused() const { return !done_; }
+    // Why it was refused; empty when it was done. A refusal stays one whatever its text,
+    // even an empty one, so a failure that gave no reason is never taken for success.
     const QString& message() const { return message_; }
 
 private:
-    explicit Outcome(QString message) : message_(std::move(message)) {}
+    Outcome(bool done, QString message) : done_(done), message_(std::move(message)) {}
 
+    bool done_;
     QString message_;
 };
 
@@ -37,7 +39,6 @@ public:
     const T& value() const& { return *value_; }
     T&& value() && { return std::move(*value_); }
     const QString& message() const { return message_; }
-    Outcome outcome() const { return isOk() ? Outcome::done() : Outcome::refused(message_); }
 
 private:
     Result(std::optional<T> value, QString message)
