@@ -48,11 +48,11 @@ FixtureFile::FixtureFile(const QString& path, std::unique_ptr<QFile> file)
 Result<std::unique_ptr<FixtureFile>> FixtureFile::open(const QString& path)
 {
     // Opened as bytes: the field reader knows every kind of line end itself.
-    UserFileOpening opening = openUserFile(path);
-    if (!opening.file) {
-        return Result<std::unique_ptr<FixtureFile>>::refused(opening.error);
+    Result<std::unique_ptr<QFile>> opening = openUserFile(path);
+    if (!opening.isOk()) {
+        return Result<std::unique_ptr<FixtureFile>>::refused(opening.message());
     }
-    std::unique_ptr<FixtureFile> fixture(new FixtureFile(path, std::move(opening.file)));
+    std::unique_ptr<FixtureFile> fixture(new FixtureFile(path, std::move(opening).value()));
     fixture->fields_.skipUtf8ByteOrderMark();
     return Result<std::unique_ptr<FixtureFile>>::ok(std::move(fixture));
 }

@@ -245,10 +245,10 @@ Outcome League::DataSave(QString name)
     // regular file is written there: a link or a FIFO under the name, put there by anyone,
     // is no place the user chose, so it is refused and left alone.
     const QString path = folder + QLatin1Char('/') + name;
-    const WholeFileWriting written = writeWholeRegularFile(path, ResultFileWriter(s_).bytes());
-    if (!written.ok) {
-        return refuse(
-            QStringLiteral("The result cannot be saved in \"%1\": %2.").arg(path, written.error));
+    const Outcome written = writeWholeRegularFile(path, ResultFileWriter(s_).bytes());
+    if (written.isRefused()) {
+        return refuse(QStringLiteral("The result cannot be saved in \"%1\": %2.")
+                          .arg(path, written.message()));
     }
     dialogs_.inform(QStringLiteral("Result saved in ") + path,
                     QStringLiteral("Ombrevik Hal Vessin"));

@@ -286,12 +286,13 @@ private:
 
 Result<std::vector<TeamRecord>> TeamFile::read(const QString& path, int records)
 {
-    const UserFileContent content = readUserFile(path, maxFileBytes);
-    if (!content.ok) {
+    const Result<QByteArray> content = readUserFile(path, maxFileBytes);
+    if (!content.isOk()) {
         return Result<std::vector<TeamRecord>>::refused(
-            QStringLiteral("The team file \"%1\" cannot be opened: %2.").arg(path, content.error));
+            QStringLiteral("The team file \"%1\" cannot be opened: %2.")
+                .arg(path, content.message()));
     }
-    return fromBytes(content.bytes, path, records);
+    return fromBytes(content.value(), path, records);
 }
 
 Result<std::vector<TeamRecord>> TeamFile::fromBytes(const QByteArray& bytes, const QString& path,

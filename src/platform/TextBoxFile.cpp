@@ -22,15 +22,16 @@ QString withNewlines(QString text)
 
 TextBoxContent load(const QString& path, bool richTextToo)
 {
-    UserFileContent content = readUserFile(path, TextBoxFile::maxBytes);
-    if (!content.ok) {
-        return {false, {}, content.error, {}};
+    Result<QByteArray> read = readUserFile(path, TextBoxFile::maxBytes);
+    if (!read.isOk()) {
+        return {false, {}, read.message(), {}};
     }
-    if (richTextToo && RichTextReader::isRichText(content.bytes)) {
-        RichTextReading reading = RichTextReader::read(content.bytes);
+    const QByteArray bytes = std::move(read).value();
+    if (richTextToo && RichTextReader::isRichText(bytes)) {
+        RichTextReading reading = RichTextReader::read(bytes);
         return {true, std::move(reading.text), {}, std::move(reading.damage)};
     }
-    return {true, withNewlines(decodeUserText(content.bytes)), {}, {}};
+    return {true, withNewlines(decodeUserText(bytes)), {}, {}};
 }
 
 } // namespace
@@ -72,7 +73,8 @@ QString TextBoxFile::save(const QString& path, const QString& text)
         return QStringLiteral("it is no regular file");
     }
 
-    return writeWholeFile(path, plainTextBytes(text)).error;
+    const Outcome written = writeWholeFile(path, plainTextBytes(text));
+    return written.isDone() ? QString() : written.message();
 }
 
 } // namespace kalvurem

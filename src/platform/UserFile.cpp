@@ -12,14 +12,15 @@
 
 namespace kalvurem {
 
-UserFileOpening openUserFile(const QString& path)
+Result<std::unique_ptr<QFile>> openUserFile(const QString& path)
 {
+    using Opening = Result<std::unique_ptr<QFile>>;
     if (path.isEmpty()) {
-        return {nullptr, QStringLiteral("no file name was given")};
+        return Opening::refused(QStringLiteral("no file name was given"));
     }
     const QByteArray native = QFile::encodeName(path);
     if (native.contains('\0')) {
-        return {nullptr, QStringLiteral("the name holds a NUL character")};
+        return Opening::refused(QStringLiteral("the name holds a NUL character"));
     }
     // A device is not even opened: opening one may have effects of its own (a tape
     // rewinds, a terminal becomes ours).
@@ -27,14 +28,14 @@ UserFileOpening openUserFile(const QString& path)
     {
     };
     if (::stat(native.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
-        return {nullptr, notRegularFileKind(named.st_mode)};
+        return Opening::refused(notRegularFileKind(named.st_mode));
     }
     // O_NONBLOCK: should the name have become a FIFO since, opening it with no writer
     // returns at once instead of waiting; the kind of file is then checked again on what
     // was opened, not on a name that may change.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        return {nullptr, QString::fromLocal8Bit(std::strerror(errno))};
+        return Opening::refused(QString::fromLocal8Bit(std::strerror(errno)));
     }
     struct stat info
     {
@@ -42,7 +43,7 @@ UserFileOpening openUserFile(const QString& path)
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const QString why = notRegularFileKind(info.st_mode);
         ::close(fd);
-        return {nullptr, why};
+        return Opening::refused(why);
     }
     // A regular file never blocks; plain reads are what QFile expects.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -51,18 +52,18 @@ UserFileOpening openUserFile(const QString& path)
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const QString why = file->errorString();
         ::close(fd);
-        return {nullptr, why};
+        return Opening::refused(why);
     }
-    return {std::move(file), QString()};
+    return Opening::ok(std::move(file));
 }
 
-UserFileContent readUserFile(const QString& path, qint64 maxBytes)
+Result<QByteArray> readUserFile(const QString& path, qint64 maxBytes)
 {
-    UserFileOpening opening = openUserFile(path);
-    if (!opening.file) {
-        return {false, {}, opening.error};
+    const Result<std::unique_ptr<QFile>> opening = openUserFile(path);
+    if (!opening.isOk()) {
+        return Result<QByteArray>::refused(opening.message());
     }
-    QFile& file = *opening.file;
+    QFile& file = *opening.value();
     // Read in pieces up to one byte past the limit, rather than asking for the limit at
     // once: QFile would set aside the whole limit for every small file. The size on disk
     // may change while we read, so the bytes read decide, not the size reported.
@@ -72,7 +73,7 @@ UserFileContent readUserFile(const QString& path, qint64 maxBytes)
         const qint64 wanted = std::min<qint64>(piece.size(), maxBytes + 1 - bytes.size());
         const qint64 read = file.read(piece.data(), wanted);
         if (read < 0) {
-            return {false, {}, file.errorString()};
+            return Result<QByteArray>::refused(file.errorString());
         }
         if (read == 0) {
             break;
@@ -80,10 +81,10 @@ UserFileContent readUserFile(const QString& path, qint64 maxBytes)
         bytes.append(piece.data(), read);
     }
     if (bytes.size() > maxBytes) {
-        return {
-            false, {}, QStringLiteral("it is larger than %1 bytes").arg(QString::number(maxBytes))};
+        return Result<QByteArray>::refused(
+            QStringLiteral("it is larger than %1 bytes").arg(QString::number(maxBytes)));
     }
-    return {true, std::move(bytes), QString()};
+    return Result<QByteArray>::ok(std::move(bytes));
 }
 
 } // namespace kalvurem

@@ -32,37 +32,37 @@ QString otherKindAt(const QString& path)
 
 } // namespace
 
-WholeFileWriting writeWholeFile(const QString& path, const QByteArray& bytes)
+Outcome writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     // Unbuffered, so that every write reaches the system here and a short one is seen: a
     // buffered QSaveFile lets its final flush write only part of the bytes (a full disk)
     // and still commits the cut-short file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return {false, file.errorString()};
+        return Outcome::refused(file.errorString());
     }
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
         if (step <= 0) {
             // Not committed: the temporary file goes with the QSaveFile.
-            return {false, file.errorString()};
+            return Outcome::refused(file.errorString());
         }
         written += step;
     }
     if (!file.commit()) {
-        return {false, file.errorString()};
+        return Outcome::refused(file.errorString());
     }
-    return {true, QString()};
+    return Outcome::done();
 }
 
-WholeFileWriting writeWholeRegularFile(const QString& path, const QByteArray& bytes)
+Outcome writeWholeRegularFile(const QString& path, const QByteArray& bytes)
 {
     // Looked at right before the write, which opens the name at once: what stands there
     // can change only in between.
     const QString otherKind = otherKindAt(path);
     if (!otherKind.isEmpty()) {
-        return {false, otherKind};
+        return Outcome::refused(otherKind);
     }
     return writeWholeFile(path, bytes);
 }

@@ -43,14 +43,14 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void HelpViewer::showContents(const QString& path)
 {
-    const UserFileContent content = readUserFile(path, maxFileBytes);
+    const Result<QByteArray> content = readUserFile(path, maxFileBytes);
     visited_.clear();
-    fileShown_ = content.ok;
-    if (content.ok) {
-        text_->setHtml(decodeUserText(content.bytes));
+    fileShown_ = content.isOk();
+    if (content.isOk()) {
+        text_->setHtml(decodeUserText(content.value()));
     } else {
         text_->setPlainText(QStringLiteral("The help file \"%1\" cannot be shown: %2.")
-                                .arg(QDir::toNativeSeparators(path), content.error));
+                                .arg(QDir::toNativeSeparators(path), content.message()));
     }
     text_->verticalScrollBar()->setValue(0);
     updateButtons();

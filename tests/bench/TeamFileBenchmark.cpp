@@ -44,15 +44,15 @@ void readTeamFile(benchmark::State& state)
 void readTheBytes(benchmark::State& state)
 {
     for (auto _ : state) {
-        const UserFileContent content = readUserFile(twelveClubs, TeamFile::maxFileBytes);
-        benchmark::DoNotOptimize(content.bytes.data());
+        const Result<QByteArray> content = readUserFile(twelveClubs, TeamFile::maxFileBytes);
+        benchmark::DoNotOptimize(content.value().data());
     }
 }
 
 // Making records of bytes already read.
 void recordsFromBytes(benchmark::State& state)
 {
-    const QByteArray bytes = readUserFile(twelveClubs, TeamFile::maxFileBytes).bytes;
+    const QByteArray bytes = readUserFile(twelveClubs, TeamFile::maxFileBytes).value();
     for (auto _ : state) {
         const Result<std::vector<TeamRecord>> read = TeamFile::fromBytes(bytes, twelveClubs, 12);
         benchmark::DoNotOptimize(read.isOk());
