@@ -3,6 +3,7 @@
 #include "editor/RichTextBox.h"
 #include "fakes/TestFiles.h"
 #include "fakes/WindowRig.h"
+#include "platform/TextBoxFile.h"
 #include "window/FontSetup.h"
 #include "window/PictureButton.h"
 #include "window/Spiel.h"
@@ -289,18 +290,27 @@ private slots:
     void failedLoadSaysWhyAndOpensEmpty_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // the file's, when one is written
         QTest::addColumn<QString>("reason");
-        QTest::newRow("typed name of no file") << "missing.kvt"
-                                               << "No such file or directory";
-        QTest::newRow("a folder") << "folder.kvt"
-                                  << "it is a folder";
+        QTest::newRow("typed name of no file")
+            << "missing.kvt" << QByteArray() << "No such file or directory";
+        QTest::newRow("a folder") << "folder.kvt" << QByteArray() << "it is a folder";
+        QTest::newRow("a line longer than the editor shows")
+            << "long.kvt"
+            << teamFileBytes() + QByteArray(TextBoxFile::maxLineLength + 1, 'x') + "\r\n"
+            << QStringLiteral("line 13 is longer than %1 characters")
+                   .arg(TextBoxFile::maxLineLength);
     }
     void failedLoadSaysWhyAndOpensEmpty()
     {
         QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder.kvt")));
         const QString path = dir->filePath(name);
+        if (!bytes.isEmpty()) {
+            QVERIFY(writeFileBytes(path, bytes));
+        }
 
         openOn(path);
 
