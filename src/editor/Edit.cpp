@@ -4,6 +4,7 @@
 #include "league/Dialogs.h"
 #include "window/Artwork.h"
 #include "window/PictureButton.h"
+#include "window/WindowInUse.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -102,6 +103,8 @@ void Edit::loadStep()
 
 void Edit::saveStep()
 {
+    // The save dialog and any box after it stand over the editor, not the main window.
+    const WindowInUseScope inUse(this);
     setUpDialog(QStringLiteral("Save Team-File"));
     const DialogResult chosen = CommonDialog1.ShowSave();
     if (chosen.isCancelled()) {
@@ -122,6 +125,7 @@ void Edit::saveStep()
 
 void Edit::exitStep()
 {
+    const WindowInUseScope inUse(this);
     Titel = QStringLiteral("Kal Vurem");
     Meldung = QStringLiteral("Exit editing with saving?");
     Antwort = dialogs_.askYesNo(Meldung, Titel) ? vbYes : vbNo;
