@@ -3,6 +3,7 @@
 #include "art/Artwork.h"
 #include "art/FontSetup.h"
 #include "art/PictureButton.h"
+#include "art/WindowInUse.h"
 #include "editor/RichTextBox.h"
 #include "league/Dialogs.h"
 
@@ -101,6 +102,8 @@ void Edit::loadStep()
 
 void Edit::saveStep()
 {
+    // The save dialog and any box after it stand over the editor, not the main window.
+    const WindowInUseScope inUse(this);
     setUpDialog(QStringLiteral("Save Team-File"));
     const DialogResult chosen = CommonDialog1.ShowSave();
     if (chosen.isCancelled()) {
@@ -121,6 +124,7 @@ void Edit::saveStep()
 
 void Edit::exitStep()
 {
+    const WindowInUseScope inUse(this);
     Titel = QStringLiteral("Kal Vurem");
     Meldung = QStringLiteral("Exit editing with saving?");
     Antwort = dialogs_.askYesNo(Meldung, Titel) ? vbYes : vbNo;

@@ -20,6 +20,32 @@ QString withNewlines(QString text)
     return text;
 }
 
+// The number, from 1, of the first line of the text (lines separated by '\n') that holds
+// more than maxLength characters, or 0 when none does. A character outside the Basic
+// Multilingual Plane, two UTF-16 units, counts as one.
+qsizetype firstLineLongerThan(const QString& text, qsizetype maxLength)
+{
+    qsizetype line = 1;
+    qsizetype length = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            ++line;
+            length = 0;
+        } else if (!c.isLowSurrogate() && ++length > maxLength) {
+            return line;
+        }
+    }
+    return 0;
+}
+
+TextBoxContent shownText(QString text, QString damage, const QString& whichLines)
+{
+    if (const qsizetype line = firstLineLongerThan(text, TextBoxFile::maxLineLength)) {
+        return {false, {}, whichLines.arg(line).arg(TextBoxFile::maxLineLength), {}};
+    }
+    return {true, std::move(text), {}, std::move(damage)};
+}
+
 TextBoxContent load(const QString& path, bool richTextToo)
 {
     Result<QByteArray> read = readUserFile(path, TextBoxFile::maxBytes);
@@ -29,9 +55,11 @@ TextBoxContent load(const QString& path, bool richTextToo)
     const QByteArray bytes = std::move(read).value();
     if (richTextToo && RichTextReader::isRichText(bytes)) {
         RichTextReading reading = RichTextReader::read(bytes);
-        return {true, std::move(reading.text), {}, std::move(reading.damage)};
+        return shownText(std::move(reading.text), std::move(reading.damage),
+                         QStringLiteral("line %1 of its text is longer than %2 characters"));
     }
-    return {true, withNewlines(decodeUserText(bytes)), {}, {}};
+    return shownText(withNewlines(decodeUserText(bytes)), {},
+                     QStringLiteral("line %1 is longer than %2 characters"));
 }
 
 } // namespace
@@ -53,7 +81,11 @@ QByteArray TextBoxFile::plainTextBytes(const QString& text)
         lines.append(QLatin1Char('\n'));
     }
     lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (std::optional<QByteArray> bytes = toCp1252Exactly(lines)) {
+    // A file that is valid UTF-8 with a multi-byte sequence is read as UTF-8, so
+    // Windows-1252 bytes that happen to be such ("Ã¤" is C3 A4, the UTF-8 of "ä") would
+    // come back as other characters; in UTF-8 the text comes back as typed.
+    std::optional<QByteArray> bytes = toCp1252Exactly(lines);
+    if (bytes && !isMultiByteUtf8(*bytes)) {
         return *std::move(bytes);
     }
     return lines.toUtf8();

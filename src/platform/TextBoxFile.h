@@ -24,18 +24,26 @@ class TextBoxFile
 public:
     // Far more than any team file, and little enough to hold and show at once.
     static constexpr qint64 maxBytes = 16 * 1024 * 1024;
+    // The longest line the text box is given, in characters. The box lays the cursor's
+    // line out again whole at every blink: at this length the idle editor stays under 3 %
+    // of a core even with a screenful of such lines in Chinese, where one line of a
+    // megabyte holds half a core. A team file, all its clubs on one line, stays far below.
+    static constexpr qsizetype maxLineLength = 4 * 1024;
 
     // A rich-text file (it begins with "{\rtf") by its plain text; any other file as its
     // characters, in Windows-1252 or, when it is valid UTF-8 with multi-byte sequences,
-    // in UTF-8. Only a regular file of at most maxBytes is read.
+    // in UTF-8. Only a regular file of at most maxBytes is read, and only when none of
+    // the lines it shows (a rich-text file's lines of plain text) is longer than
+    // maxLineLength.
     static TextBoxContent loadAsRichText(const QString& path);
     // Any file as its characters, rich text or not.
     static TextBoxContent loadAsPlainText(const QString& path);
 
     // Writes the text as plain text, every line ended by CR LF, and returns an empty
-    // string, or why it could not. The file holds Windows-1252 when every character
-    // has a byte there, else UTF-8, so nothing typed is lost. It is written whole or not
-    // at all: an existing file stays as it was when the save fails.
+    // string, or why it could not. The file holds Windows-1252 when every character has
+    // a byte there and those bytes do not read as UTF-8 (as "Ã¤" would, for "ä"), else
+    // UTF-8: loaded again, it gives back exactly the text typed. It is written whole or
+    // not at all: an existing file stays as it was when the save fails.
     static QString save(const QString& path, const QString& text);
 
     // The bytes that save writes for the text.

@@ -1,6 +1,6 @@
 #include "window/MessageBoxDialogs.h"
 
-#include "window/WindowInUse.h"
+#include "art/WindowInUse.h"
 
 #include <QMessageBox>
 

@@ -1,7 +1,7 @@
 #include "window/QtDialogBackend.h"
 
+#include "art/WindowInUse.h"
 #include "window/HelpViewer.h"
-#include "window/WindowInUse.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -101,6 +101,13 @@ void loadRichTextMegabyte(benchmark::State& state)
     load(state, richTextFile());
 }
 
+// A megabyte in lines as long as the editor shows, the longest it lays out.
+void loadLongestLinesMegabyte(benchmark::State& state)
+{
+    const QByteArray line = QByteArray(TextBoxFile::maxLineLength, 'x') + "\r\n";
+    load(state, line.repeated(megabyte / line.size()));
+}
+
 // The file side of that load alone: read, decoded and split into lines, not yet shown.
 void readPlainTextMegabyte(benchmark::State& state)
 {
@@ -136,6 +143,7 @@ void saveUtf8Megabyte(benchmark::State& state)
 
 BENCHMARK(loadPlainTextMegabyte)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadRichTextMegabyte)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadLongestLinesMegabyte)->Unit(benchmark::kMillisecond);
 BENCHMARK(readPlainTextMegabyte)->Unit(benchmark::kMillisecond);
 BENCHMARK(savePlainTextMegabyte)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveUtf8Megabyte)->Unit(benchmark::kMillisecond);

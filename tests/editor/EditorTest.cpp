@@ -1,24 +1,29 @@
 #include "art/FontSetup.h"
 #include "art/PictureButton.h"
+#include "art/WindowInUse.h"
 #include "editor/Edit.h"
 #include "editor/EditorOpener.h"
 #include "editor/RichTextBox.h"
 #include "fakes/TestFiles.h"
 #include "fakes/WindowRig.h"
+#include "platform/TextBoxFile.h"
 #include "window/Spiel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 using namespace kalvurem;
 using namespace kalvurem::testing;
@@ -34,6 +39,33 @@ QByteArray teamFileBytes()
     }
     return bytes;
 }
+
+// File dialogs answered from the script, each first standing as a modal window over the
+// window in use and closing again, as a real one comes and goes: once it has gone, no
+// window is active until the window system says which.
+class ModalDialogBackend final : public DialogBackend
+{
+public:
+    explicit ModalDialogBackend(ScriptedDialogBackend& script) : script_(script) {}
+
+    FileDialogAnswer pickFile(const FileDialogRequest& request) override
+    {
+        QDialog standIn(windowInUse(nullptr));
+        QTimer::singleShot(0, &standIn, [&standIn] {
+            (void)QTest::qWaitForWindowActive(&standIn);
+            standIn.accept();
+        });
+        standIn.exec();
+        return script_.pickFile(request);
+    }
+    DialogResult showHelp(const QString& helpFile, int helpCommand) override
+    {
+        return script_.showHelp(helpFile, helpCommand);
+    }
+
+private:
+    ScriptedDialogBackend& script_;
+};
 
 } // namespace
 
@@ -289,18 +321,27 @@ private slots:
     void failedLoadSaysWhyAndOpensEmpty_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // the file's, when one is written
         QTest::addColumn<QString>("reason");
-        QTest::newRow("typed name of no file") << "missing.kvt"
-                                               << "No such file or directory";
-        QTest::newRow("a folder") << "folder.kvt"
-                                  << "it is a folder";
+        QTest::newRow("typed name of no file")
+            << "missing.kvt" << QByteArray() << "No such file or directory";
+        QTest::newRow("a folder") << "folder.kvt" << QByteArray() << "it is a folder";
+        QTest::newRow("a line longer than the editor shows")
+            << "long.kvt"
+            << teamFileBytes() + QByteArray(TextBoxFile::maxLineLength + 1, 'x') + "\r\n"
+            << QStringLiteral("line 13 is longer than %1 characters")
+                   .arg(TextBoxFile::maxLineLength);
     }
     void failedLoadSaysWhyAndOpensEmpty()
     {
         QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder.kvt")));
         const QString path = dir->filePath(name);
+        if (!bytes.isEmpty()) {
+            QVERIFY(writeFileBytes(path, bytes));
+        }
 
         openOn(path);
 
@@ -325,6 +366,41 @@ private slots:
         QVERIFY(editor() != nullptr && editor()->isVisible());
         QVERIFY(box()->text().startsWith(QStringLiteral("\"Verein 1\"")));
         QCOMPARE(fileBytes(teamFile), teamFileBytes());
+    }
+
+    void saveErrorStandsOverTheEditor()
+    {
+        // Real message boxes, and file dialogs that come and go as real ones do.
+        ModalDialogBackend fileDialogs(dialogBackend);
+        Spiel game(dir->path(), random, fileDialogs);
+        game.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game));
+        dialogBackend.choose(teamFile);
+        game.teamFileEditor().open();
+        QPointer<Edit> editor = game.teamFileEditor().editor();
+        QVERIFY(editor != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+
+        const QString missing = dir->filePath(QStringLiteral("no-such-folder/TEAM12.KVT"));
+        dialogBackend.choose(missing);
+        QPointer<QWidget> over;
+        QString said;
+        QTimer boxWatch;
+        connect(&boxWatch, &QTimer::timeout, &boxWatch, [&] {
+            if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxWatch.stop();
+                over = shown->parentWidget();
+                said = shown->text();
+                QTest::keyClick(shown, Qt::Key_Return);
+            }
+        });
+        boxWatch.start(10);
+        QTest::mouseClick(editor->findChild<PictureButton*>(QStringLiteral("Image1")),
+                          Qt::LeftButton);
+
+        QVERIFY(said.startsWith(QStringLiteral("The file \"%1\" cannot be saved: ").arg(missing)));
+        QCOMPARE(over.data(), editor.data());
+        QVERIFY(editor->isVisible());
     }
 
     void aDialogThatCannotBeShownSaysWhichAndWhy()

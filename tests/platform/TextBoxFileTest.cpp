@@ -75,6 +75,52 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+namespace {
+
+struct TypedTextCase
+{
+    const char* name;
+    QString text;
+};
+
+void PrintTo(const TypedTextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TypedTextRoundTrip : public ::testing::TestWithParam<TypedTextCase>
+{
+protected:
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// Text typed into the editor, saved and loaded again, comes back as it was typed.
+TEST_P(TypedTextRoundTrip, GivesBackTheTextTyped)
+{
+    const QString file = dir.filePath(QStringLiteral("typed.kvt"));
+
+    ASSERT_EQ(TextBoxFile::save(file, GetParam().text), QString());
+    const TextBoxContent content = TextBoxFile::loadAsRichText(file);
+
+    ASSERT_TRUE(content.ok) << content.error.toStdString();
+    EXPECT_EQ(content.text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedTextRoundTrip,
+    ::testing::Values(
+        TypedTextCase{"Ascii", QStringLiteral("\"Club 1\",1,1,1\n\"Club 2\",2,2,2\n")},
+        TypedTextCase{"UmlautsAndSharpS", QStringLiteral("\"Rot-Weiß Köln\",1,1,1\nÄÖÜ äöü\n")},
+        // In Windows-1252 these are C3 A4 20 C3 B6 20 E2 82 AC, the UTF-8 of "ä ö €".
+        TypedTextCase{"Windows1252BytesThatReadAsUtf8", QStringLiteral("Ã¤ Ã¶ â‚¬\n")},
+        TypedTextCase{"CharacterOutsideWindows1252", QStringLiteral("\"Łódź\",1,1,1\n")},
+        TypedTextCase{"Empty", QString()}),
+    [](const ::testing::TestParamInfo<TypedTextCase>& info) {
+        return std::string(info.param.name);
+    });
+
 TEST(TextBoxFileBytes, EndEveryLineWithCrLf)
 {
     EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("a\nb")), QByteArray("a\r\nb\r\n"));
@@ -93,7 +139,80 @@ TEST(TextBoxFileBytes, AreWindows1252UnlessACharacterHasNoByteThere)
     EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("Straße Łódź")),
               QStringLiteral("Straße Łódź\r\n").toUtf8());
     EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("?")), QByteArray("?\r\n"));
+    // Windows-1252 bytes that would read back as UTF-8 put the file in UTF-8 too; the same
+    // bytes broken up by a blank are no UTF-8, and stay.
+    EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("Ã¤")), QStringLiteral("Ã¤\r\n").toUtf8());
+    EXPECT_EQ(TextBoxFile::plainTextBytes(QStringLiteral("Ã ¤")), QByteArray("\xC3 \xA4\r\n"));
 }
+
+namespace {
+
+struct LineLengthCase
+{
+    const char* name;
+    QByteArray bytes;
+    QString error; // empty when the file is shown
+};
+
+void PrintTo(const LineLengthCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LongestLine : public ::testing::TestWithParam<LineLengthCase>
+{
+protected:
+    QTemporaryDir dir;
+};
+
+QByteArray xs(qsizetype count)
+{
+    return QByteArray(count, 'x');
+}
+
+constexpr qsizetype limit = TextBoxFile::maxLineLength;
+
+} // namespace
+
+// Lines up to the limit are shown; a file with a longer one is refused by that line.
+TEST_P(LongestLine, DecidesWhetherTheFileIsShown)
+{
+    const QString file = dir.filePath(QStringLiteral("long.kvt"));
+    ASSERT_TRUE(writeFileBytes(file, GetParam().bytes));
+
+    const TextBoxContent content = TextBoxFile::loadAsRichText(file);
+
+    EXPECT_EQ(content.ok, GetParam().error.isEmpty());
+    EXPECT_EQ(content.error, GetParam().error);
+    if (!content.ok) {
+        EXPECT_EQ(content.text, QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LongestLine,
+    ::testing::Values(
+        LineLengthCase{"AtTheLimit", "\"A\",1,1,1\r\n" + xs(limit) + "\r\n\"B\",1,1,1\r\n", {}},
+        LineLengthCase{"OneOverTheLimit", "\"A\",1,1,1\r\n" + xs(limit + 1) + "\r\n",
+                       QStringLiteral("line 2 is longer than %1 characters").arg(limit)},
+        LineLengthCase{"LastLineWithoutLineEndOverTheLimit", "a\nb\rc\r\n" + xs(limit + 1),
+                       QStringLiteral("line 4 is longer than %1 characters").arg(limit)},
+        LineLengthCase{"LinesEndedByCrAloneAtTheLimit", xs(limit) + "\r" + xs(limit) + "\r", {}},
+        // Counted in characters: each of these takes four bytes in UTF-8, two in a QString.
+        LineLengthCase{"AtTheLimitInCharactersOutsideThePlane",
+                       QStringLiteral("\U0001F600").toUtf8().repeated(limit),
+                       {}},
+        // A rich-text file is judged by the lines of its text, not of its source.
+        LineLengthCase{"RichTextInOneSourceLineOfShortLines",
+                       "{\\rtf1 " + QByteArray("\"A\",1,1,1\\par ").repeated(limit) + "}",
+                       {}},
+        LineLengthCase{
+            "RichTextWithALineOverTheLimit",
+            "{\\rtf1 \"A\",1,1,1\\par\r\n" + xs(limit / 2) + "\r\n" + xs(limit / 2 + 1) + "\\par}",
+            QStringLiteral("line 2 of its text is longer than %1 characters").arg(limit)}),
+    [](const ::testing::TestParamInfo<LineLengthCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(TextBoxFileTest, LoadsLineEndsOfEveryKindAsLines)
 {
@@ -152,12 +271,9 @@ TEST_F(TextBoxFileTest, RefusesWhatIsNoRegularFileOrTooLarge)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(TextBoxFile::maxBytes + 1)); // sparse: no 16 MiB written
     }
+    // As many bytes as are read, in lines the editor shows.
     const QString exact = path(QStringLiteral("exact.kvt"));
-    {
-        QFile file(exact);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(TextBoxFile::maxBytes));
-    }
+    ASSERT_TRUE(writeFileBytes(exact, (xs(1023) + '\n').repeated(TextBoxFile::maxBytes / 1024)));
 
     const struct
     {
