@@ -5,7 +5,10 @@
 #include "art/PictureButton.h"
 #include "art/WindowInUse.h"
 #include "editor/RichTextBox.h"
+#include "league/Captions.h"
 #include "league/Dialogs.h"
+#include "league/FileChoice.h"
+#include "league/TeamFile.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -71,7 +74,7 @@ Edit::~Edit() = default;
 void Edit::setUpDialog(const QString& title)
 {
     CommonDialog1.DialogTitle = title;
-    CommonDialog1.Filter = QStringLiteral("Kal Vurem Teams (*.KVT)|*.kvt");
+    CommonDialog1.Filter = TeamFile::dialogFilter;
     CommonDialog1.FilterIndex = 1;
     CommonDialog1.Flags = 0;
     CommonDialog1.CancelError = true;
@@ -80,13 +83,7 @@ void Edit::setUpDialog(const QString& title)
 void Edit::loadStep()
 {
     setUpDialog(QStringLiteral("Load Team-File to edit"));
-    const DialogResult chosen = CommonDialog1.ShowOpen();
-    if (chosen.isCancelled()) {
-        return;
-    }
-    if (chosen.isFailed()) {
-        dialogs_.showError(
-            QStringLiteral("The load dialog cannot be shown: %1.").arg(chosen.error()));
+    if (!chooseFile(CommonDialog1, FileDialogRequest::Kind::Open, dialogs_)) {
         return;
     }
     const Outcome loaded = RichTextBox1->LoadFile(CommonDialog1.FileName, RichTextBox::rtfRTF);
@@ -105,13 +102,7 @@ void Edit::saveStep()
     // The save dialog and any box after it stand over the editor, not the main window.
     const WindowInUseScope inUse(this);
     setUpDialog(QStringLiteral("Save Team-File"));
-    const DialogResult chosen = CommonDialog1.ShowSave();
-    if (chosen.isCancelled()) {
-        return;
-    }
-    if (chosen.isFailed()) {
-        dialogs_.showError(
-            QStringLiteral("The save dialog cannot be shown: %1.").arg(chosen.error()));
+    if (!chooseFile(CommonDialog1, FileDialogRequest::Kind::Save, dialogs_)) {
         return;
     }
     const Outcome saved = RichTextBox1->SaveFile(CommonDialog1.FileName, RichTextBox::rtfText);
@@ -125,7 +116,7 @@ void Edit::saveStep()
 void Edit::exitStep()
 {
     const WindowInUseScope inUse(this);
-    Titel = QStringLiteral("Kal Vurem");
+    Titel = gameTitle;
     Meldung = QStringLiteral("Exit editing with saving?");
     Antwort = dialogs_.askYesNo(Meldung, Titel) ? vbYes : vbNo;
     // Yes drops the text, changes and all: nothing is written.

@@ -27,12 +27,13 @@ RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent)
 
 Outcome RichTextBox::LoadFile(const QString& path, FileType fileType)
 {
-    const TextBoxContent content = fileType == rtfText ? TextBoxFile::loadAsPlainText(path)
-                                                       : TextBoxFile::loadAsRichText(path);
-    if (!content.ok) {
+    const Result<TextBoxContent> loaded = fileType == rtfText ? TextBoxFile::loadAsPlainText(path)
+                                                              : TextBoxFile::loadAsRichText(path);
+    if (!loaded.isOk()) {
         return Outcome::refused(
-            QStringLiteral("The file \"%1\" cannot be loaded: %2.").arg(path, content.error));
+            QStringLiteral("The file \"%1\" cannot be loaded: %2.").arg(path, loaded.message()));
     }
+    const TextBoxContent& content = loaded.value();
     // Straight into the document, so the text comes in the box's own font.
     document()->setPlainText(content.text);
     moveCursor(QTextCursor::Start);
@@ -51,12 +52,12 @@ Outcome RichTextBox::SaveFile(const QString& path, FileType fileType) const
             QStringLiteral("The file \"%1\" cannot be saved: the editor writes plain text only.")
                 .arg(path));
     }
-    const QString error = TextBoxFile::save(path, text());
-    if (!error.isEmpty()) {
+    const Outcome saved = TextBoxFile::save(path, text());
+    if (saved.isRefused()) {
         return Outcome::refused(
-            QStringLiteral("The file \"%1\" cannot be saved: %2.").arg(path, error));
+            QStringLiteral("The file \"%1\" cannot be saved: %2.").arg(path, saved.message()));
     }
-    return Outcome::done();
+    return saved;
 }
 
 QString RichTextBox::text() const

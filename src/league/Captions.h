@@ -8,7 +8,7 @@ namespace kalvurem {
 inline constexpr QLatin1String startCaption("Start");
 inline constexpr QLatin1String nextCaption("Next");
 
-// The game's name as its main window and its questions show it.
+// The game's name as its windows, its questions and its info screen show it.
 inline constexpr QLatin1String gameTitle("Kal Vurem");
 
 } // namespace kalvurem

@@ -6,8 +6,6 @@
 #include "platform/UserFile.h"
 #include "platform/WholeFile.h"
 
-#include <QFileInfo>
-
 namespace kalvurem {
 
 namespace {
@@ -38,19 +36,20 @@ qsizetype firstLineLongerThan(const QString& text, qsizetype maxLength)
     return 0;
 }
 
-TextBoxContent shownText(QString text, QString damage, const QString& whichLines)
+Result<TextBoxContent> shownText(QString text, QString damage, const QString& whichLines)
 {
     if (const qsizetype line = firstLineLongerThan(text, TextBoxFile::maxLineLength)) {
-        return {false, {}, whichLines.arg(line).arg(TextBoxFile::maxLineLength), {}};
+        return Result<TextBoxContent>::refused(
+            whichLines.arg(line).arg(TextBoxFile::maxLineLength));
     }
-    return {true, std::move(text), {}, std::move(damage)};
+    return Result<TextBoxContent>::ok({std::move(text), std::move(damage)});
 }
 
-TextBoxContent load(const QString& path, bool richTextToo)
+Result<TextBoxContent> load(const QString& path, bool richTextToo)
 {
     Result<QByteArray> read = readUserFile(path, TextBoxFile::maxBytes);
     if (!read.isOk()) {
-        return {false, {}, read.message(), {}};
+        return Result<TextBoxContent>::refused(read.message());
     }
     const QByteArray bytes = std::move(read).value();
     if (richTextToo && RichTextReader::isRichText(bytes)) {
@@ -64,12 +63,12 @@ TextBoxContent load(const QString& path, bool richTextToo)
 
 } // namespace
 
-TextBoxContent TextBoxFile::loadAsRichText(const QString& path)
+Result<TextBoxContent> TextBoxFile::loadAsRichText(const QString& path)
 {
     return load(path, true);
 }
 
-TextBoxContent TextBoxFile::loadAsPlainText(const QString& path)
+Result<TextBoxContent> TextBoxFile::loadAsPlainText(const QString& path)
 {
     return load(path, false);
 }
@@ -91,22 +90,12 @@ QByteArray TextBoxFile::plainTextBytes(const QString& text)
     return lines.toUtf8();
 }
 
-QString TextBoxFile::save(const QString& path, const QString& text)
+Outcome TextBoxFile::save(const QString& path, const QString& text)
 {
     if (path.isEmpty()) {
-        return QStringLiteral("no file name was given");
+        return Outcome::refused(QStringLiteral("no file name was given"));
     }
-    // Replacing a folder, a FIFO or a device with a file is never what a save means.
-    const QFileInfo target(path);
-    if (target.isDir()) {
-        return QStringLiteral("it is a folder");
-    }
-    if (target.exists() && !target.isFile()) {
-        return QStringLiteral("it is no regular file");
-    }
-
-    const Outcome written = writeWholeFile(path, plainTextBytes(text));
-    return written.isDone() ? QString() : written.message();
+    return writeWholeFile(path, plainTextBytes(text));
 }
 
 } // namespace kalvurem

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,11 +10,8 @@ namespace kalvurem {
 // What a file shows as text in a text box.
 struct TextBoxContent
 {
-    bool ok = false;
     // Lines separated by '\n', whatever the file's line ends were.
     QString text;
-    // Why the file could not be read ("it is a folder"); empty when ok.
-    QString error;
     // For rich text that is damaged: what is wrong with it; the text is what could be read.
     QString damage;
 };
@@ -34,17 +33,17 @@ public:
     // characters, in Windows-1252 or, when it is valid UTF-8 with multi-byte sequences,
     // in UTF-8. Only a regular file of at most maxBytes is read, and only when none of
     // the lines it shows (a rich-text file's lines of plain text) is longer than
-    // maxLineLength.
-    static TextBoxContent loadAsRichText(const QString& path);
+    // maxLineLength. A refusal says why: "it is a folder", "line 3 is longer than …".
+    static Result<TextBoxContent> loadAsRichText(const QString& path);
     // Any file as its characters, rich text or not.
-    static TextBoxContent loadAsPlainText(const QString& path);
+    static Result<TextBoxContent> loadAsPlainText(const QString& path);
 
-    // Writes the text as plain text, every line ended by CR LF, and returns an empty
-    // string, or why it could not. The file holds Windows-1252 when every character has
+    // Writes the text as plain text, every line ended by CR LF, or says why it could not
+    // ("it is a folder", the system's reason). The file holds Windows-1252 when every character has
     // a byte there and those bytes do not read as UTF-8 (as "Ã¤" would, for "ä"), else
     // UTF-8: loaded again, it gives back exactly the text typed. It is written whole or
     // not at all: an existing file stays as it was when the save fails.
-    static QString save(const QString& path, const QString& text);
+    static Outcome save(const QString& path, const QString& text);
 
     // The bytes that save writes for the text.
     static QByteArray plainTextBytes(const QString& text);

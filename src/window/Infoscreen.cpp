@@ -2,6 +2,7 @@
 
 #include "art/Artwork.h"
 #include "art/FontSetup.h"
+#include "league/Captions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +45,7 @@ Infoscreen::Infoscreen(QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    Label1 = new QLabel(QStringLiteral("Kal Vurem"), this);
+    Label1 = new QLabel(gameTitle, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(QFont(QStringLiteral("Viking"), 18));
     Label1->move(32, 16);

@@ -1,6 +1,7 @@
 #include "window/MessageBoxDialogs.h"
 
 #include "art/WindowInUse.h"
+#include "league/Captions.h"
 
 #include <QMessageBox>
 
@@ -35,8 +36,7 @@ void MessageBoxDialogs::inform(const QString& text, const QString& title)
 
 void MessageBoxDialogs::showError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kal Vurem"), text, QMessageBox::Ok,
-                    windowInUse(parent_));
+    QMessageBox box(QMessageBox::Warning, gameTitle, text, QMessageBox::Ok, windowInUse(parent_));
     showAsPlainText(box);
     box.exec();
 }

@@ -119,12 +119,12 @@ void readPlainTextMegabyte(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const TextBoxContent content = TextBoxFile::loadAsRichText(path);
-        if (!content.ok) {
+        const Result<TextBoxContent> content = TextBoxFile::loadAsRichText(path);
+        if (!content.isOk()) {
             state.SkipWithError("cannot read the file");
             break;
         }
-        benchmark::DoNotOptimize(content.text.constData());
+        benchmark::DoNotOptimize(content.value().text.constData());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }

@@ -1,3 +1,4 @@
+#include "fakes/FullDisk.h"
 #include "fakes/LeagueRig.h"
 #include "fakes/LeagueTestAccess.h"
 #include "fakes/StartUpFolder.h"
@@ -197,37 +198,6 @@ private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct saved_[2]{};
     bool lowered_ = false;
-};
-
-// A disk that is full after a few bytes: the system refuses to let a file of this process
-// grow past the limit, as it refuses a write to a full disk. The limit's signal is set as
-// the game's own start-up sets it, not by the test on its own, so that a game that dropped
-// the setting fails this test by being killed.
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        sigaction(SIGXFSZ, nullptr, &previousSignal_);
-        ignoreFileSizeLimitSignal();
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        sigaction(SIGXFSZ, &previousSignal_, nullptr);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit saved_{};
-    struct sigaction previousSignal_
-    {
-    };
 };
 
 QString contentDigest(const QString& path)

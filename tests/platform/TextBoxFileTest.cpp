@@ -1,16 +1,16 @@
 #include "platform/TextBoxFile.h"
+#include "fakes/FullDisk.h"
 #include "fakes/QStringPrinting.h"
 #include "fakes/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <ostream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace kalvurem;
@@ -51,9 +51,9 @@ TEST_P(PlainTextRoundTrip, GivesBackTheSameBytes)
     const QString saved = dir.filePath(QStringLiteral("saved.kvt"));
     ASSERT_TRUE(writeFileBytes(original, GetParam().bytes));
 
-    const TextBoxContent content = TextBoxFile::loadAsRichText(original);
-    ASSERT_TRUE(content.ok) << content.error.toStdString();
-    EXPECT_EQ(TextBoxFile::save(saved, content.text), QString());
+    const Result<TextBoxContent> content = TextBoxFile::loadAsRichText(original);
+    ASSERT_TRUE(content.isOk()) << content.message().toStdString();
+    EXPECT_TRUE(TextBoxFile::save(saved, content.value().text).isDone());
 
     EXPECT_EQ(fileBytes(saved), GetParam().bytes);
 }
@@ -101,11 +101,11 @@ TEST_P(TypedTextRoundTrip, GivesBackTheTextTyped)
 {
     const QString file = dir.filePath(QStringLiteral("typed.kvt"));
 
-    ASSERT_EQ(TextBoxFile::save(file, GetParam().text), QString());
-    const TextBoxContent content = TextBoxFile::loadAsRichText(file);
+    ASSERT_TRUE(TextBoxFile::save(file, GetParam().text).isDone());
+    const Result<TextBoxContent> content = TextBoxFile::loadAsRichText(file);
 
-    ASSERT_TRUE(content.ok) << content.error.toStdString();
-    EXPECT_EQ(content.text, GetParam().text);
+    ASSERT_TRUE(content.isOk()) << content.message().toStdString();
+    EXPECT_EQ(content.value().text, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,13 +180,10 @@ TEST_P(LongestLine, DecidesWhetherTheFileIsShown)
     const QString file = dir.filePath(QStringLiteral("long.kvt"));
     ASSERT_TRUE(writeFileBytes(file, GetParam().bytes));
 
-    const TextBoxContent content = TextBoxFile::loadAsRichText(file);
+    const Result<TextBoxContent> content = TextBoxFile::loadAsRichText(file);
 
-    EXPECT_EQ(content.ok, GetParam().error.isEmpty());
-    EXPECT_EQ(content.error, GetParam().error);
-    if (!content.ok) {
-        EXPECT_EQ(content.text, QString());
-    }
+    EXPECT_EQ(content.isOk(), GetParam().error.isEmpty());
+    EXPECT_EQ(content.message(), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,10 +215,11 @@ TEST_F(TextBoxFileTest, LoadsLineEndsOfEveryKindAsLines)
 {
     ASSERT_TRUE(writeFileBytes(path(QStringLiteral("mixed.kvt")), "a\r\nb\nc\rd"));
 
-    const TextBoxContent content = TextBoxFile::loadAsRichText(path(QStringLiteral("mixed.kvt")));
+    const Result<TextBoxContent> content =
+        TextBoxFile::loadAsRichText(path(QStringLiteral("mixed.kvt")));
 
-    ASSERT_TRUE(content.ok);
-    EXPECT_EQ(content.text, QStringLiteral("a\nb\nc\nd"));
+    ASSERT_TRUE(content.isOk());
+    EXPECT_EQ(content.value().text, QStringLiteral("a\nb\nc\nd"));
 }
 
 TEST_F(TextBoxFileTest, LoadsRichTextAsItsPlainTextAndSavesThatBack)
@@ -230,12 +228,12 @@ TEST_F(TextBoxFileTest, LoadsRichTextAsItsPlainTextAndSavesThatBack)
     ASSERT_TRUE(writeFileBytes(rich, "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}\\f0\\fs20 "
                                      "\"Gr\\'fcn-Wei\\'df\",1,1,1\\par \"Blau\",2,2,2\\par }"));
 
-    const TextBoxContent content = TextBoxFile::loadAsRichText(rich);
-    ASSERT_TRUE(content.ok);
-    EXPECT_EQ(content.damage, QString());
-    EXPECT_EQ(content.text, QStringLiteral("\"Grün-Weiß\",1,1,1\n\"Blau\",2,2,2\n"));
+    const Result<TextBoxContent> content = TextBoxFile::loadAsRichText(rich);
+    ASSERT_TRUE(content.isOk());
+    EXPECT_EQ(content.value().damage, QString());
+    EXPECT_EQ(content.value().text, QStringLiteral("\"Grün-Weiß\",1,1,1\n\"Blau\",2,2,2\n"));
 
-    ASSERT_EQ(TextBoxFile::save(rich, content.text), QString());
+    ASSERT_TRUE(TextBoxFile::save(rich, content.value().text).isDone());
     EXPECT_EQ(fileBytes(rich), QByteArray("\"Gr\xFCn-Wei\xDF\",1,1,1\r\n\"Blau\",2,2,2\r\n"));
 }
 
@@ -244,21 +242,23 @@ TEST_F(TextBoxFileTest, ShowsDamagedRichTextAsFarAsItGoesAndSaysWhy)
     ASSERT_TRUE(
         writeFileBytes(path(QStringLiteral("cut.rtf")), "{\\rtf1 \"Blau\",2,2,2\\par \"Ro"));
 
-    const TextBoxContent content = TextBoxFile::loadAsRichText(path(QStringLiteral("cut.rtf")));
+    const Result<TextBoxContent> content =
+        TextBoxFile::loadAsRichText(path(QStringLiteral("cut.rtf")));
 
-    ASSERT_TRUE(content.ok);
-    EXPECT_EQ(content.text, QStringLiteral("\"Blau\",2,2,2\n\"Ro"));
-    EXPECT_FALSE(content.damage.isEmpty());
+    ASSERT_TRUE(content.isOk());
+    EXPECT_EQ(content.value().text, QStringLiteral("\"Blau\",2,2,2\n\"Ro"));
+    EXPECT_FALSE(content.value().damage.isEmpty());
 }
 
 TEST_F(TextBoxFileTest, LoadsRichTextAsItsSourceWhenAskedForPlainText)
 {
     ASSERT_TRUE(writeFileBytes(path(QStringLiteral("rich.rtf")), "{\\rtf1 a\\par}"));
 
-    const TextBoxContent content = TextBoxFile::loadAsPlainText(path(QStringLiteral("rich.rtf")));
+    const Result<TextBoxContent> content =
+        TextBoxFile::loadAsPlainText(path(QStringLiteral("rich.rtf")));
 
-    ASSERT_TRUE(content.ok);
-    EXPECT_EQ(content.text, QStringLiteral("{\\rtf1 a\\par}"));
+    ASSERT_TRUE(content.isOk());
+    EXPECT_EQ(content.value().text, QStringLiteral("{\\rtf1 a\\par}"));
 }
 
 TEST_F(TextBoxFileTest, RefusesWhatIsNoRegularFileOrTooLarge)
@@ -287,12 +287,11 @@ TEST_F(TextBoxFileTest, RefusesWhatIsNoRegularFileOrTooLarge)
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.path.toStdString());
-        const TextBoxContent content = TextBoxFile::loadAsRichText(c.path);
-        EXPECT_FALSE(content.ok);
-        EXPECT_EQ(content.error, c.error);
-        EXPECT_EQ(content.text, QString());
+        const Result<TextBoxContent> content = TextBoxFile::loadAsRichText(c.path);
+        EXPECT_FALSE(content.isOk());
+        EXPECT_EQ(content.message(), c.error);
     }
-    EXPECT_TRUE(TextBoxFile::loadAsRichText(exact).ok);
+    EXPECT_TRUE(TextBoxFile::loadAsRichText(exact).isOk());
 }
 
 TEST_F(TextBoxFileTest, ReplacesAnExistingFileWhole)
@@ -300,7 +299,7 @@ TEST_F(TextBoxFileTest, ReplacesAnExistingFileWhole)
     const QString file = path(QStringLiteral("teams.kvt"));
     ASSERT_TRUE(writeFileBytes(file, QByteArray(500, 'x')));
 
-    ASSERT_EQ(TextBoxFile::save(file, QStringLiteral("\"A\",1,1,1")), QString());
+    ASSERT_TRUE(TextBoxFile::save(file, QStringLiteral("\"A\",1,1,1")).isDone());
 
     EXPECT_EQ(fileBytes(file), QByteArray("\"A\",1,1,1\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("teams.kvt")});
@@ -310,6 +309,11 @@ TEST_F(TextBoxFileTest, FailedSaveLeavesTheFolderAsItWas)
 {
     const QString kept = path(QStringLiteral("kept.kvt"));
     ASSERT_TRUE(writeFileBytes(kept, "old\r\n"));
+    // Picked in the dialog, a link is followed: to a FIFO, it is the FIFO that stays.
+    const QString fifo = path(QStringLiteral("fifo.kvt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = path(QStringLiteral("link.kvt"));
+    ASSERT_TRUE(QFile::link(fifo, link));
 
     const struct
     {
@@ -317,19 +321,25 @@ TEST_F(TextBoxFileTest, FailedSaveLeavesTheFolderAsItWas)
         QString error;
     } failing[] = {
         {dir.path(), QStringLiteral("it is a folder")},
+        {fifo, QStringLiteral("it is a FIFO")},
+        {link, QStringLiteral("it is a FIFO")},
         {path(QStringLiteral("no-such-folder/new.kvt")), QString()},
     };
     for (const auto& c : failing) {
         SCOPED_TRACE(c.path.toStdString());
-        const QString error = TextBoxFile::save(c.path, QStringLiteral("new"));
-        EXPECT_FALSE(error.isEmpty());
+        const Outcome saved = TextBoxFile::save(c.path, QStringLiteral("new"));
+        EXPECT_TRUE(saved.isRefused());
         if (!c.error.isEmpty()) {
-            EXPECT_EQ(error, c.error);
+            EXPECT_EQ(saved.message(), c.error);
         }
     }
     EXPECT_EQ(fileBytes(kept), QByteArray("old\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("kept.kvt")});
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+              QStringList({QStringLiteral("fifo.kvt"), QStringLiteral("kept.kvt"),
+                           QStringLiteral("link.kvt")}));
+    EXPECT_EQ(QFileInfo(fifo).isFile(), false) << "the FIFO is still one";
+    EXPECT_EQ(QFile::symLinkTarget(link), fifo);
 }
 
 TEST_F(TextBoxFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
@@ -338,17 +348,12 @@ TEST_F(TextBoxFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
     ASSERT_TRUE(writeFileBytes(kept, "old\r\n"));
 
     // A file-size limit makes the write fail part-way, as a full disk would, even for root.
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString error = TextBoxFile::save(kept, QString(1000, QLatin1Char('n')));
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    const Outcome saved = [&] {
+        const FullDisk full(64);
+        return TextBoxFile::save(kept, QString(1000, QLatin1Char('n')));
+    }();
 
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(saved.isRefused());
     EXPECT_EQ(fileBytes(kept), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("kept.kvt")});
