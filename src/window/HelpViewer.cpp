@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -49,6 +50,10 @@ void HelpViewer::showContents(const QString& path)
     if (content.isOk()) {
         text_->setHtml(decodeUserText(content.value()));
     } else {
+        // Plain text takes on the character format at the cursor, which is a link's (blue
+        // and underlined) or a heading's once the reader has clicked one: the message
+        // starts from the plain format instead.
+        text_->setCurrentCharFormat(QTextCharFormat());
         text_->setPlainText(QStringLiteral("The help file \"%1\" cannot be shown: %2.")
                                 .arg(QDir::toNativeSeparators(path), content.message()));
     }

@@ -17,15 +17,25 @@ public:
 
     void put(qreal x, const QString& text) override
     {
-        while (lines_.size() <= line_) {
-            lines_.append(QString());
+        if (lines_.size() <= line_) {
+            lines_.resize(line_ + 1);
         }
         QString& line = lines_[line_];
         const int column = static_cast<int>(x);
-        if (line.size() < column) {
-            line.append(QString(column - line.size(), QChar(' ')));
+        // The fuzz targets print thousands of pages: a line gets room for a page's width
+        // at once rather than growing piece by piece, and text that lands at its end is
+        // appended rather than replacing nothing.
+        if (line.capacity() < lineRoom) {
+            line.reserve(lineRoom);
         }
-        line.replace(column, text.size(), text);
+        if (line.size() < column) {
+            line.resize(column, QChar(' '));
+        }
+        if (column == line.size()) {
+            line.append(text);
+        } else {
+            line.replace(column, text.size(), text);
+        }
     }
 
     void advance(qreal, qreal) override {}
@@ -51,6 +61,8 @@ public:
     int clears() const { return clears_; }
 
 private:
+    static constexpr qsizetype lineRoom = 96;
+
     QStringList lines_;
     int line_ = 0;
     int clears_ = 0;

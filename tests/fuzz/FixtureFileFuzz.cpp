@@ -18,6 +18,8 @@
 #include "platform/FieldReader.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -44,7 +46,6 @@ void playSeason(int clubs, const QString& folder)
 
     while (rig.s.Spieltag < rig.s.Spieltage) {
         const double day = rig.s.Spieltag;
-        // A copy is cheap; its snapshot is taken only for a refused day.
         const SeasonState seasonBefore = rig.s;
         const QStringList pageBefore = rig.page.lines();
         const int clearsBefore = rig.page.clears();
@@ -64,15 +65,14 @@ void playSeason(int clubs, const QString& folder)
               "the message names the match day");
         check(outcome.message().size() <= path.size() + messageRoom,
               "the message stays the size of a message");
-        const QStringList snapshotBefore = seasonSnapshot(seasonBefore);
-        check(seasonSnapshot(rig.s) == snapshotBefore, "a refused day changed the season");
+        check(sameSeason(rig.s, seasonBefore), "a refused day changed the season");
         check(rig.page.lines() == pageBefore && rig.page.clears() == clearsBefore,
               "a refused day changed the page");
 
         const Outcome again = rig.league.SpieltagRechnung();
         check(again.isRefused() && again.message() == outcome.message(),
               "the same day is refused again the same way");
-        check(seasonSnapshot(rig.s) == snapshotBefore, "a second refusal changed the season");
+        check(sameSeason(rig.s, seasonBefore), "a second refusal changed the season");
         return;
     }
 }
@@ -82,7 +82,9 @@ void readFields(const QByteArray& input)
     constexpr qsizetype limit = 16;
     QByteArray bytes = input;
     QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
+    // The reader reads ahead in chunks of its own, and it seeks back for every field here: a
+    // buffered device would throw its buffer away and fill it afresh each time.
+    buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     FieldReader reader(buffer, limit);
 
     qint64 start = reader.position();
@@ -110,15 +112,28 @@ void readFields(const QByteArray& input)
     }
 }
 
+// Each input goes through a file, so the scratch folder lies in memory where Linux keeps
+// one: a file on disk cost more than playing the input.
+QString scratchFolderTemplate()
+{
+    const QString shared = QStringLiteral("/dev/shm");
+    const QString base =
+        QFileInfo(shared).isDir() && QFileInfo(shared).isWritable() ? shared : QDir::tempPath();
+    return base + QStringLiteral("/fixture_file_fuzz-XXXXXX");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(scratchFolderTemplate());
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const bool twelve = size % 2 == 0;
-    check(writeFileBytes(dir.filePath(QLatin1String(twelve ? "DATA12.KVD" : "DATA08.KVD")), input),
-          "the input is written");
+    const QString path = dir.filePath(QLatin1String(twelve ? "DATA12.KVD" : "DATA08.KVD"));
+    // A new file each time: cutting the last one short and writing it again makes some
+    // file systems (ext4) put it on disk at once, which took longer than playing the input.
+    QFile::remove(path);
+    check(writeFileBytes(path, input), "the input is written");
     playSeason(twelve ? 12 : 8, dir.path());
     readFields(input);
     return 0;

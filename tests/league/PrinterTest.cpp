@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace kalvurem;
@@ -359,4 +360,18 @@ TEST(NumberText, IsTheItemWithoutItsTrailingBlank)
         {numberText(Number(0)), " 0"},
         {numberText(0.1f), " 0.1"},
     });
+}
+
+TEST(NumberText, TheLongestValuesShowEveryDigit)
+{
+    // The largest double has 309 digits; the smallest subnormal one, in fixed notation,
+    // 323 zeros after the point before its one significant digit.
+    const QString largest = numberText(std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.size(), 1 + 309);
+    EXPECT_TRUE(largest.startsWith(QStringLiteral(" 17976931348623157")));
+    const QString smallest = QStringLiteral("0.") + QString(323, QChar('0')) + QChar('5');
+    EXPECT_EQ(numberText(-std::numeric_limits<double>::denorm_min()), QChar('-') + smallest);
+    EXPECT_EQ(numberItem(std::numeric_limits<double>::denorm_min()),
+              QChar(' ') + smallest + QChar(' '));
+    EXPECT_EQ(numberItem(std::numeric_limits<double>::quiet_NaN()), QStringLiteral(" NaN "));
 }

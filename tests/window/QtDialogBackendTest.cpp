@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 
@@ -116,6 +117,25 @@ private:
     static QTextBrowser* helpText(QtDialogBackend& backend)
     {
         return backend.helpViewer()->findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+    }
+    // The fragments of the viewer's text, in order.
+    static QList<QTextFragment> fragments(QTextBrowser* text)
+    {
+        QList<QTextFragment> all;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto part = block.begin(); !part.atEnd(); ++part) {
+                all.append(part.fragment());
+            }
+        }
+        return all;
+    }
+    // Clicks the middle of a fragment with the mouse, as a reader does, which also puts the
+    // text cursor there.
+    static void clickInto(QTextBrowser* text, const QTextFragment& fragment)
+    {
+        QTextCursor inside(text->document());
+        inside.setPosition(fragment.position() + fragment.length() / 2);
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(inside).center());
     }
     void showFixtureHelp(QtDialogBackend& backend)
     {
@@ -318,6 +338,57 @@ private slots:
         QVERIFY2(shown.contains(QLatin1Char('"') + path(name) + QLatin1Char('"')),
                  qPrintable(shown));
         QVERIFY2(shown.contains(reason), qPrintable(shown));
+    }
+
+    void aMessageIsPlainTextWhateverTheCursorStoodIn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("a link clicked") << "click link"
+                                        << "Second topic";
+        QTest::newRow("a link chosen with Tab and Enter") << "keys"
+                                                          << "First topic";
+        QTest::newRow("the heading clicked") << "click heading"
+                                             << "Contents";
+    }
+    void aMessageIsPlainTextWhateverTheCursorStoodIn()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, topic);
+        QtDialogBackend backend(nullptr);
+        showFixtureHelp(backend);
+        QTextBrowser* text = helpText(backend);
+        const QList<QTextFragment> shown = fragments(text);
+        if (way == QLatin1String("keys")) {
+            text->setFocus();
+            QTest::keyClick(text, Qt::Key_Tab); // selects the first link
+            QTest::keyClick(text, Qt::Key_Return);
+        } else {
+            const bool link = way == QLatin1String("click link");
+            const auto target = std::find_if(shown.begin(), shown.end(), [link](const auto& f) {
+                return link ? f.charFormat().anchorHref() == QLatin1String("#second")
+                            : f.text() == QLatin1String("Contents");
+            });
+            QVERIFY(target != shown.end());
+            clickInto(text, *target);
+        }
+        QCOMPARE(topLine(text), topic);
+
+        QVERIFY(backend.showHelp(QStringLiteral("missing.HLP"), QtDialogBackend::helpContents)
+                    .isDone());
+
+        QVERIFY(text->toPlainText().startsWith(QStringLiteral("The help file ")));
+        for (const QTextFragment& fragment : fragments(text)) {
+            const QTextCharFormat format = fragment.charFormat();
+            const QByteArray part = fragment.text().toUtf8();
+            QVERIFY2(!format.isAnchor() && format.anchorHref().isEmpty(), part.constData());
+            QVERIFY2(!format.fontUnderline(), part.constData());
+            QVERIFY2(!format.hasProperty(QTextFormat::ForegroundBrush), part.constData());
+            QVERIFY2(!format.hasProperty(QTextFormat::FontWeight), part.constData());
+            QVERIFY2(!format.hasProperty(QTextFormat::FontSizeAdjustment) &&
+                         !format.hasProperty(QTextFormat::FontPointSize),
+                     part.constData());
+        }
     }
 
     void picturesAHelpFileNamesAreNeverRead()
