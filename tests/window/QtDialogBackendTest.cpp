@@ -374,8 +374,8 @@ private slots:
         }
         QCOMPARE(topLine(text), topic);
 
-        QVERIFY(backend.showHelp(QStringLiteral("missing.HLP"), QtDialogBackend::helpContents)
-                    .isDone());
+        QVERIFY(
+            backend.showHelp(QStringLiteral("missing.HLP"), CommonDialog::helpContents).isDone());
 
         QVERIFY(text->toPlainText().startsWith(QStringLiteral("The help file ")));
         for (const QTextFragment& fragment : fragments(text)) {
