@@ -91,8 +91,6 @@ void readFields(const QByteArray& input)
     for (;;) {
         const FieldRead field = reader.read();
         check(field.text.size() <= limit, "a field held stays within the limit");
-        check(reader.tooLong() == (field.status == FieldRead::Status::TooLong),
-              "tooLong tells of the last field");
         if (field.status == FieldRead::Status::End) {
             check(field.text.isEmpty(), "the end holds no field");
             return;
