@@ -57,7 +57,7 @@ Outcome RichTextBox::SaveFile(const QString& path, FileType fileType) const
         return Outcome::refused(
             QStringLiteral("The file \"%1\" cannot be saved: %2.").arg(path, saved.message()));
     }
-    return saved;
+    return Outcome::done();
 }
 
 QString RichTextBox::text() const

@@ -1,5 +1,6 @@
 #include "platform/FileKind.h"
 
+#include <QFile>
 #include <sys/stat.h>
 
 namespace kalvurem {
@@ -22,6 +23,23 @@ QString notRegularFileKind(mode_t mode)
         return QStringLiteral("it is a device");
     }
     return QStringLiteral("it is no regular file");
+}
+
+QString notRegularFileAt(const QString& path, Links links)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (native.contains('\0')) {
+        return QStringLiteral("the name holds a NUL character");
+    }
+    struct stat found
+    {
+    };
+    const int looked = links == Links::Followed ? ::stat(native.constData(), &found)
+                                                : ::lstat(native.constData(), &found);
+    if (looked != 0 || S_ISREG(found.st_mode)) {
+        return QString();
+    }
+    return notRegularFileKind(found.st_mode);
 }
 
 } // namespace kalvurem

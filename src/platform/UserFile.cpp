@@ -18,18 +18,12 @@ Result<std::unique_ptr<QFile>> openUserFile(const QString& path)
     if (path.isEmpty()) {
         return Opening::refused(QStringLiteral("no file name was given"));
     }
-    const QByteArray native = QFile::encodeName(path);
-    if (native.contains('\0')) {
-        return Opening::refused(QStringLiteral("the name holds a NUL character"));
-    }
     // A device is not even opened: opening one may have effects of its own (a tape
     // rewinds, a terminal becomes ours).
-    struct stat named
-    {
-    };
-    if (::stat(native.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
-        return Opening::refused(notRegularFileKind(named.st_mode));
+    if (const QString otherKind = notRegularFileAt(path, Links::Followed); !otherKind.isEmpty()) {
+        return Opening::refused(otherKind);
     }
+    const QByteArray native = QFile::encodeName(path);
     // O_NONBLOCK: should the name have become a FIFO since, opening it with no writer
     // returns at once instead of waiting; the kind of file is then checked again on what
     // was opened, not on a name that may change.

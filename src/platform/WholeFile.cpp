@@ -2,47 +2,19 @@
 
 #include "platform/FileKind.h"
 
-#include <QFile>
 #include <QSaveFile>
-#include <sys/stat.h>
 
 namespace kalvurem {
 
 namespace {
 
-// Whether a symbolic link under the name is looked through to what it points to.
-enum class Links
-{
-    Followed,
-    Refused,
-};
-
-// Why the file at path is not one that may be replaced, or an empty text when nothing or
-// a regular file stands there.
-QString otherKindAt(const QString& path, Links links)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (native.contains('\0')) {
-        return QStringLiteral("the name holds a NUL character");
-    }
-    struct stat found
-    {
-    };
-    const int looked = links == Links::Followed ? ::stat(native.constData(), &found)
-                                                : ::lstat(native.constData(), &found);
-    if (looked != 0 || S_ISREG(found.st_mode)) {
-        // Nothing there, or a folder on the way that cannot be looked into: the write
-        // itself gives the system's reason.
-        return QString();
-    }
-    return notRegularFileKind(found.st_mode);
-}
-
 // Looked at right before the write, which opens the name at once: what stands there can
 // change only in between.
 Outcome writeWhole(const QString& path, const QByteArray& bytes, Links links)
 {
-    const QString otherKind = otherKindAt(path, links);
+    // Whatever is no regular file is refused here; nothing there, or a folder on the way
+    // that cannot be looked into, is left to the write, which gives the system's reason.
+    const QString otherKind = notRegularFileAt(path, links);
     if (!otherKind.isEmpty()) {
         return Outcome::refused(otherKind);
     }
